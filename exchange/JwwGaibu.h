@@ -1,0 +1,456 @@
+// JwwGaibu: the host-exchange library. TJGdata holds what the host handed
+// over in JWC_TEMP.TXT (settings, tables, indicated points, picked entities),
+// the output pen state and buffer, and writes the buffer back as the host's
+// command language. See doc/exchange-format.md for the file dialect.
+//
+// The implementation is split by concern: data.cpp (model), reader*.cpp,
+// writer.cpp (pen state, buffer, file), entity_output.cpp, reemit.cpp,
+// builders.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Attributes every entity carries.
+struct TJwwEntAttr {
+  int32_t IPNo = 0;  // indicated point that marked the entity, 0 for none
+  int32_t LGrp = 0;  // layer group 0..15
+  int32_t Lay = 0;   // layer 0..15
+  int32_t Col = 0;   // exchange colour number; 10 = RGB colour
+  int32_t Ltp = 0;   // exchange line-type number
+  int32_t Wid = 0;   // line width
+  int32_t Attr = 0;  // bits 1, 2, 4, 8, 16 for z1..z5
+  // RGB value of colour 10 in force when the entity was read or built, so that
+  // an entity of colour 10 is never written back without its value.
+  int32_t SCol = 0;
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  int32_t CrvNo = 0;  // polyline group number, 0 for a single line
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0;
+};
+
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0;
+  double sa = 0, ea = 0;  // angles in file order, degrees
+  double he = 0;          // flatness; 1 for a circular arc
+  double ka = 0;          // tilt of the axis, degrees
+};
+
+struct TJwwEntText {
+  TJwwEntAttr att;
+  int32_t no = 0;  // text kind 0..9 by command code
+  int32_t cc = 0;  // value of the "cc" setting
+  int32_t cn = 0;  // text type 0..10
+  double mw = 0, mh = 0, md = 0;  // width, height, spacing
+  double x1 = 0, y1 = 0;          // position
+  double x2 = 0, y2 = 0;          // direction vector (not a second point)
+  std::u16string fo;              // font
+  std::u16string st;              // the text
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+  double bai = 0;  // size factor
+  double ang = 0;
+  int32_t cod = 0;
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att;
+  TJwwEntLine lin;
+  TJwwEntText txt;
+};
+
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+  std::u16string nam;
+};
+
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  int32_t Color = 0;  // packed RGB
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+  int32_t fl = 0;
+};
+
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+  double ri = 0;  // inner radius
+};
+
+struct TJwwIndPoint {
+  bool flg = false;  // the point was read
+  double x = 0, y = 0;
+  int32_t sta = 0;  // suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+};
+
+struct TJwwEntNo {
+  int32_t yn = 0;  // kind code 1..15
+  int32_t no = 0;  // index in that kind's list
+};
+
+struct TJwwPLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TMojisyuRec {
+  double W = 0, H = 0, D = 0;
+  int32_t C = 0;
+};
+
+// Entity kind codes of TJwwEntNo::yn.
+enum TJwwKind : int32_t {
+  kKindLine = 1, kKindCircle, kKindArc, kKindText, kKindPoint, kKindMark,
+  kKindDim, kKindBlock, kKindSolid2, kKindSolid3, kKindSolid4, kKindSolidC,
+  kKindSolidE, kKindSolidO, kKindSolidG
+};
+
+struct TJGdataProbe;  // test access to the private pen state
+
+class TJGdata {
+ public:
+  TJGdata();
+  ~TJGdata();
+  TJGdata(const TJGdata&) = delete;
+  TJGdata& operator=(const TJGdata&) = delete;
+
+  // ---- Data model ----
+  void DataInit();
+  void DataFree();
+  static void CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2);
+
+  // ---- Reader ----
+  // Reads the exchange file fn; returns true when it was read and decoded.
+  bool OpenTempFile(const std::u16string& fn);
+  // Reads exchange text already decoded (the file's lines); used by
+  // OpenTempFile and by tests.
+  void ParseText(std::u16string_view text);
+
+  // ---- Output buffer, pen state, writer ----
+  void SendMem(std::u16string_view s);
+  void StopJwwGaibu();
+  void S_Init();
+  void S_Comment(std::u16string_view s);
+  void S_Area();
+  void S_LGrp(int32_t lgrp);
+  void S_Lay(int32_t lay);
+  void S_Col(int32_t col, int32_t mode);
+  void S_Ltp(int32_t ltp, int32_t mode);
+  void S_Wid(int32_t wid);
+  void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
+             int32_t mode);
+  void S_Mbs(int32_t mbs);
+  void S_Font(std::u16string_view fnt);
+  void S_PCol(int32_t col, int32_t mode);
+  void S_SCol(int32_t col);
+  void S_SColRGB(int32_t r, int32_t g, int32_t b);
+  void S_Attr(int32_t att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+  // Line colour that keeps RGB values: when the colour (converted from a
+  // dialog position when mode = 1) is 10, writes it through S_SCol(rgb),
+  // otherwise through S_Col.
+  void S_ColRGB(int32_t col, int32_t mode, int32_t rgb);
+  // Writes the buffer to fn (replacing it only once fully written); returns
+  // true when the file was written. On failure fn is left as it was.
+  bool SaveTempFile(const std::u16string& fn);
+  // The bytes SaveTempFile writes.
+  std::string EncodeOutput() const;
+
+  // ---- Entity output ----
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_PLine();
+  void S_PLineReset();
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h,
+             double ka);
+  void S_Text(int32_t no, double x1, double y1, double x2, double y2,
+              std::u16string_view m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, std::u16string_view m);
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3,
+                double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3,
+                double y3, double x4, double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa,
+                double da, int32_t cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa,
+                double da, int32_t cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa,
+                double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa,
+                double da, double ri);
+
+  // ---- Re-emission of held entities ----
+  void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                int32_t a6, int32_t a7, int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                 int32_t a6, int32_t a7, int32_t a8);
+
+  // ---- In-memory builders ----
+  void A_LGrp(int32_t lgrp);
+  void A_Lay(int32_t lay);
+  void A_Col(int32_t col, int32_t mode);
+  void A_Ltp(int32_t ltp, int32_t mode);
+  void A_Wid(int32_t wid);
+  void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
+             int32_t mode);
+  void A_Mbs(int32_t mbs);
+  void A_Font(std::u16string_view fnt);
+  void A_PCol(int32_t col, int32_t mode);
+  void A_SCol(int32_t col);
+  void A_SColRGB(int32_t r, int32_t g, int32_t b);
+  void A_Attr(int32_t att);
+
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(TJwwEntAttr at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
+  void A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang,
+              int32_t acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(TJwwEntAttr at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea,
+             double ah, double aka);
+  void A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa,
+             double aea, double ah, double aka);
+  void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
+              std::u16string_view am);
+  void A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2,
+              double ay2, std::u16string_view am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, std::u16string_view m);
+  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2,
+             double tx1, double ty1, double tx2, double ty2,
+             std::u16string_view m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2,
+                double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2,
+                double ax3, double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
+  void A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2,
+                double ax3, double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int32_t acod);
+  void A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah,
+                double aka, double asa, double ada, int32_t acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int32_t acod);
+  void A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah,
+                double aka, double asa, double ada, int32_t acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+  void A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah,
+                double aka, double asa, double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+  void A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah,
+                double aka, double asa, double ada, double ari);
+
+  // ---- Drawing settings (filled by the reader) ----
+  bool MojiCode = false;  // the file was UTF-8: write it back as UTF-8
+  double Jikukaku = 0;    // axis angle, degrees
+  std::u16string ZumenFile;
+  std::array<double, 16> LGrpScale{};
+  double ZumenXsize = 0, ZumenYsize = 0;
+  std::array<TMojisyuRec, 11> Mojisyu{};  // text types 1..10; slot 0 unused
+  std::array<int32_t, 357> RGB{};         // "hrgb" values, slots 1..356
+  bool Zusun = false;                     // the file held "bz"
+  double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;
+
+  // ---- Host's current settings: the first value the file gives ----
+  int32_t CurLGrp = 0, CurLay = 0, CurCol = 0, CurLtp = 0, CurWid = 0,
+          CurMjs = 0;
+  double CurMjsW = 0, CurMjsH = 0, CurMjsD = 0;
+  int32_t CurMjsC = 0;
+  std::u16string CurFont;
+  // RGB value of the host's current colour when that is colour 10.
+  int32_t CurSCol = 0;
+
+  // ---- Indicated points, width flag, layer tables ----
+  std::vector<TJwwIndPoint> IPoints;  // 100 entries, numbers 1..99 used
+  int32_t IPointN = 0;
+  bool WidF = false;  // the file carried a line-width command
+  std::vector<int32_t> LGrpStat;        // 16
+  std::vector<std::u16string> LGrpName;  // 16
+  std::vector<int32_t> LayStat;         // 256, group*16 + layer
+  std::vector<std::u16string> LayName;   // 256
+
+  // ---- Entities: a sequence and one list per kind ----
+  int32_t EntN = 0;
+  std::vector<TJwwEntNo> EntNo;
+  int32_t EntLineN = 0;
+  std::vector<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine;  // dimension line waiting for its text
+  int32_t EntCircN = 0;
+  std::vector<TJwwEntCircle> EntCirc;
+  int32_t EntArcN = 0;
+  std::vector<TJwwEntArc> EntArc;
+  int32_t EntTextN = 0;
+  std::vector<TJwwEntText> EntText;
+  int32_t EntPntN = 0;
+  std::vector<TJwwEntPnt> EntPnt;
+  int32_t EntMarkN = 0;
+  std::vector<TJwwEntMark> EntMark;
+  int32_t EntDimN = 0;
+  std::vector<TJwwEntDim> EntDim;
+  int32_t EntBlkN = 0;
+  std::vector<TJwwEntBlk> EntBlk;
+  int32_t EntSld2N = 0;
+  std::vector<TJwwEntSld2> EntSld2;
+  int32_t EntSld3N = 0;
+  std::vector<TJwwEntSld3> EntSld3;
+  int32_t EntSld4N = 0;
+  std::vector<TJwwEntSld4> EntSld4;
+  int32_t EntSldCN = 0;
+  std::vector<TJwwEntSldC> EntSldC;
+  int32_t EntSldEN = 0;
+  std::vector<TJwwEntSldC> EntSldE;
+  int32_t EntSldON = 0;
+  std::vector<TJwwEntSldD> EntSldO;
+  int32_t EntSldGN = 0;
+  std::vector<TJwwEntSldD> EntSldG;
+
+  // ---- Output ----
+  int32_t t_MemN = 0;
+  std::vector<std::u16string> t_Mem;
+  int32_t t_PLineN = 0;
+  std::vector<TJwwPLine> t_PLine;
+
+  // ---- Builder colours ----
+  int32_t aCol = 0, aSCol = 0;
+
+ private:
+  friend struct TJGdataProbe;
+  class Reader;
+  friend class Reader;
+
+  void AddEntNo(int32_t kind, int32_t index);
+  void GetCurAttr(TJwwEntAttr& attr) const;
+  // Appends a record to list (count n) under kind, following the growth rule,
+  // and returns it with att taken from the pen state.
+  template <class T>
+  T& AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind);
+
+  void ParseLine(std::u16string_view line);
+
+  int32_t ConvCol(int32_t index) const;
+  int32_t ConvLtp(int32_t index) const;
+  static int32_t SxfRGB(int32_t n);
+
+  // Per-kind re-emission.
+  void S_EntLine(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
+                 int32_t wid);
+  void S_EntPLine(int32_t no, int32_t next, int32_t& crv, int32_t lg,
+                  int32_t ly, int32_t col, int32_t ltp, int32_t wid);
+  void S_EntCirc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
+                 int32_t wid);
+  void S_EntArc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
+                int32_t wid);
+  void S_EntText(int32_t no, int32_t lg, int32_t ly, int32_t tcol,
+                 int32_t mbs);
+  void S_EntPnt(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
+  void S_EntMark(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
+  void S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
+                int32_t wid, int32_t tcol, int32_t mbs);
+  void S_EntSld2(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                 int32_t wid);
+  void S_EntSld3(int32_t no, int32_t lg, int32_t ly, int32_t col,
+                 int32_t scol);
+  void S_EntSld4(int32_t no, int32_t lg, int32_t ly, int32_t col,
+                 int32_t scol);
+  void S_EntSldC(int32_t no, int32_t lg, int32_t ly, int32_t col,
+                 int32_t scol);
+  void S_EntSldE(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                 int32_t wid);
+  void S_EntSldO(int32_t no, int32_t lg, int32_t ly, int32_t col,
+                 int32_t scol);
+  void S_EntSldG(int32_t no, int32_t lg, int32_t ly, int32_t col,
+                 int32_t scol);
+
+  // ---- Pen state of the output; the reader's current attributes ----
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true,
+       w_FlgWid = true, w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true,
+       w_FlgPCol = true, w_FlgSCol = true;
+  int32_t w_IPNo = 0;
+  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 1, w_Ltp = 1, w_Wid = 0;
+  int32_t w_Mjs = 1;
+  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;
+  int32_t w_MjsC = 1;
+  int32_t w_Mbs = 0;
+  std::u16string w_Font;
+  int32_t w_Attr = 0;
+  int32_t w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int32_t w_PtCol = 1;
+  int32_t w_SlCol = 0;
+};
+
+// Appends one element to a growable list whose length grows in blocks of
+// 1000: when the new count n satisfies n mod 1000 = 1 the list is resized to
+// n + 999 entries. Returns the new last element.
+template <class T>
+T& AppendGrowing(std::vector<T>& list, int32_t& n) {
+  ++n;
+  if (n % 1000 == 1) list.resize(static_cast<size_t>(n) + 999);
+  return list[static_cast<size_t>(n) - 1];
+}
+
+template <class T>
+T& TJGdata::AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind) {
+  AddEntNo(kind, n);
+  T& rec = AppendGrowing(list, n);
+  rec = T{};
+  GetCurAttr(rec.att);
+  return rec;
+}

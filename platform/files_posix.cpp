@@ -1,0 +1,137 @@
+// File system and process services on POSIX systems. UTF-16 names are passed
+// to the system as UTF-8.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+std::string Native(const std::u16string& name) { return Utf16ToUtf8(name); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string TemporaryNameBeside(const std::string& target) {
+  static std::mt19937_64 rng{std::random_device{}()};
+  return target + ".tmp" + std::to_string(::getpid()) + "_" +
+         std::to_string(rng() % 1000000);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
+  bytes.clear();
+  if (name.empty()) return false;
+  const int fd = ::open(Native(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      bytes.clear();
+      return false;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
+  if (name.empty()) return false;
+  const std::string target = Native(name);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  const std::string temp = TemporaryNameBeside(target);
+  const int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool IsRegularFile(const std::u16string& name) {
+  if (name.empty()) return false;
+  struct stat st {};
+  return ::stat(Native(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RemoveFile(const std::u16string& name) {
+  if (name.empty()) return false;
+  return ::unlink(Native(name).c_str()) == 0;
+}
+
+std::u16string ExecutablePath() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  return Utf8ToUtf16(std::string_view(buffer, static_cast<size_t>(n)));
+}
+
+std::vector<std::u16string> CommandLineParameters(int argc, char** argv) {
+  std::vector<std::u16string> out;
+  for (int i = 1; i < argc; ++i) out.push_back(Utf8ToUtf16(argv[i]));
+  return out;
+}
+
+char16_t PathSeparator() { return u'/'; }
+
+int RunProgram(const std::u16string& program,
+               const std::vector<std::u16string>& parameters,
+               const std::u16string& workdir) {
+  std::vector<std::string> args{Native(program)};
+  for (const auto& p : parameters) args.push_back(Native(p));
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string dir = Native(workdir);
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// Curve geometry shared by the tangent constructions: tangents from a point
+// to an ellipse and the common tangents of two curves. Pure functions of
+// their arguments; the form writes their results through the exchange
+// library.
+#pragma once
+
+#include <vector>
+
+// A circle or ellipse: centre, radius along its own x axis, flatness (ratio
+// of the other semi-axis to r; 1 for a circle) and tilt in degrees.
+struct TCurve {
+  double cx = 0, cy = 0, r = 0, he = 1, ka = 0;
+};
+
+// A line to draw, written from (x1, y1) to (x2, y2).
+struct TSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The two points of contact of the tangents from (px, py) to an ellipse,
+// their parameter angles (radians) and the directions from the point to
+// each, reduced below pi.
+struct TContacts {
+  double t1x = 0, t1y = 0, alpha = 0, d1 = 0;
+  double t2x = 0, t2y = 0, beta = 0, d2 = 0;
+};
+
+// Tangents from (px, py) to the ellipse (ka in radians). Returns false, and
+// leaves out untouched, when the point is the centre or inside the curve.
+bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
+                              double ka, double px, double py, TContacts& out);
+
+// Direction (radians, 0 <= theta < pi) of the ellipse's tangent at the
+// parameter angle t (ka and t in radians).
+double EllipseTangentDir(double cx, double cy, double r, double he, double ka,
+                         double t);
+
+// The common tangents of two curves, each centred on its point of contact
+// with curve 1 (for circles: the curve that ends up first) and reaching
+// `reach` to either side, in drawing order.
+std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
+                                         double reach);
