@@ -230,6 +230,12 @@ class TJGdata {
                 int32_t a6, int32_t a7, int32_t a8);
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                  int32_t a6, int32_t a7, int32_t a8);
+  // Writes entry i of EntNo as one step of S_EntAll does (a line as a single
+  // line), with the same overrides a1..a8; no "bz", no Escape poll and no
+  // closing layer lines. An i outside 0..EntN-1 or an entry of a kind that is
+  // not written back writes nothing.
+  void S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 
   // ---- In-memory builders ----
   void A_LGrp(int32_t lgrp);
@@ -387,21 +393,23 @@ class TJGdata {
   int32_t ConvLtp(int32_t index) const;
   static int32_t SxfRGB(int32_t n);
 
-  // Per-kind re-emission.
-  void S_EntLine(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
-                 int32_t wid);
+  // Per-kind re-emission. scol is the RGB value written when the colour
+  // override col is 10.
+  void S_EntLine(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                 int32_t ltp, int32_t wid);
   void S_EntPLine(int32_t no, int32_t next, int32_t& crv, int32_t lg,
-                  int32_t ly, int32_t col, int32_t ltp, int32_t wid);
-  void S_EntCirc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
-                 int32_t wid);
-  void S_EntArc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
-                int32_t wid);
+                  int32_t ly, int32_t col, int32_t scol, int32_t ltp,
+                  int32_t wid);
+  void S_EntCirc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                 int32_t ltp, int32_t wid);
+  void S_EntArc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                int32_t ltp, int32_t wid);
   void S_EntText(int32_t no, int32_t lg, int32_t ly, int32_t tcol,
                  int32_t mbs);
   void S_EntPnt(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
   void S_EntMark(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
-  void S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t ltp,
-                int32_t wid, int32_t tcol, int32_t mbs);
+  void S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
+                int32_t ltp, int32_t wid, int32_t tcol, int32_t mbs);
   void S_EntSld2(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
                  int32_t wid);
   void S_EntSld3(int32_t no, int32_t lg, int32_t ly, int32_t col,

@@ -1,17 +1,18 @@
-// The ANSI code page off Windows: CP932 through glibc iconv.
+// The ANSI code page off Windows: CP932 through glibc iconv, strictly; the
+// replacements are made in ansi.cpp. Where iconv lacks CP932 only ASCII
+// converts.
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstring>
 
-#include "platform/Encoding.h"
+#include "platform/AnsiCodePage.h"
 
 namespace platform {
 namespace {
 
 constexpr char kAnsiCodePage[] = "CP932";
 
-// One iconv descriptor per direction, opened on first use.
+// One iconv descriptor per direction and thread, opened on first use.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -21,63 +22,70 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t get() const { return cd_; }
+
+  // Converts all of in; false at the first sequence that does not convert.
+  bool Run(const char* in, size_t in_len, std::string& out) const {
+    out.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    size_t left = in_len;
+    char buffer[4096];
+    while (left > 0) {
+      char* dst = buffer;
+      size_t room = sizeof buffer;
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(buffer, static_cast<size_t>(dst - buffer));
+      if (r == static_cast<size_t>(-1) && errno != E2BIG) return false;
+    }
+    return true;
+  }
 
  private:
   iconv_t cd_;
 };
 
-// Converts as much as possible; on an undecodable sequence calls on_bad with
-// the output so far and skips `skip` input bytes.
-template <class OnBad>
-void Convert(iconv_t cd, const char* in, size_t in_len, std::string& out,
-             size_t skip, OnBad on_bad) {
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* src = const_cast<char*>(in);
-  size_t left = in_len;
-  char buffer[4096];
-  while (left > 0) {
-    char* dst = buffer;
-    size_t room = sizeof buffer;
-    const size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buffer, static_cast<size_t>(dst - buffer));
-    if (r != static_cast<size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL (truncated sequence at the end): replace and go on.
-    const size_t n = left < skip ? left : skip;
-    src += n;
-    left -= n;
-    on_bad(out);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+template <class Text>
+bool IsAscii(const Text& text) {
+  for (const auto c : text) {
+    if (static_cast<unsigned>(c) >= 0x80) return false;
   }
+  return true;
 }
 
 }  // namespace
 
-std::u16string AnsiToUtf16(std::string_view bytes) {
-  static Converter cd("UTF-16LE", kAnsiCodePage);
-  if (!cd.ok()) return Utf8ToUtf16(bytes);
+bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
+  thread_local const Converter cd("UTF-16LE", kAnsiCodePage);
+  text.clear();
+  if (!cd.ok()) {
+    if (!IsAscii(bytes)) return false;
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+  }
   std::string raw;
-  raw.reserve(bytes.size() * 2);
-  Convert(cd.get(), bytes.data(), bytes.size(), raw, 1,
-          [](std::string& out) { out.append("\xFD\xFF", 2); });
-  std::u16string text(raw.size() / 2, u'\0');
-  std::memcpy(text.data(), raw.data(), text.size() * 2);
-  return text;
+  if (!cd.Run(bytes.data(), bytes.size(), raw)) return false;
+  text.resize(raw.size() / 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(raw[2 * i]) |
+                                    static_cast<unsigned char>(raw[2 * i + 1]) << 8);
+  }
+  return true;
 }
 
-std::string Utf16ToAnsi(std::u16string_view text) {
-  static Converter cd(kAnsiCodePage, "UTF-16LE");
+bool EncodeAnsiStrict(std::u16string_view text, std::string& bytes) {
+  thread_local const Converter cd(kAnsiCodePage, "UTF-16LE");
+  bytes.clear();
+  if (!cd.ok()) {
+    if (!IsAscii(text)) return false;
+    bytes.assign(text.begin(), text.end());
+    return true;
+  }
   std::string raw(text.size() * 2, '\0');
-  std::memcpy(raw.data(), text.data(), raw.size());
-  if (!cd.ok()) return Utf16ToUtf8(text);
-  std::string out;
-  out.reserve(text.size() * 2);
-  // A surrogate pair that cannot be converted is skipped whole by the caller
-  // seeing two '?'; a single unit is two bytes.
-  Convert(cd.get(), raw.data(), raw.size(), out, 2,
-          [](std::string& o) { o.push_back('?'); });
-  return out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    raw[2 * i] = static_cast<char>(text[i] & 0xFF);
+    raw[2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
+  return cd.Run(raw.data(), raw.size(), bytes);
 }
 
 }  // namespace platform

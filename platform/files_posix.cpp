@@ -40,6 +40,17 @@ std::string TemporaryNameBeside(const std::string& target) {
          std::to_string(rng() % 1000000);
 }
 
+// Makes a rename in the folder of path durable; best effort.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
@@ -73,16 +84,23 @@ bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
   if (name.empty()) return false;
   const std::string target = Native(name);
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  const bool existed = ::stat(target.c_str(), &st) == 0;
+  if (existed && S_ISDIR(st.st_mode)) return false;
   const std::string temp = TemporaryNameBeside(target);
   const int fd =
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // The replacement keeps the permissions of the file it replaces.
+  bool ok = !existed || ::fchmod(fd, st.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolderOf(target);
+  return true;
 }
 
 bool IsRegularFile(const std::u16string& name) {
@@ -114,23 +132,40 @@ char16_t PathSeparator() { return u'/'; }
 int RunProgram(const std::u16string& program,
                const std::vector<std::u16string>& parameters,
                const std::u16string& workdir) {
+  if (program.empty()) return -1;
   std::vector<std::string> args{Native(program)};
   for (const auto& p : parameters) args.push_back(Native(p));
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const std::string dir = Native(workdir);
+  // The child reports a failed chdir or exec through this pipe; a successful
+  // exec closes it empty.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
   const pid_t pid = ::fork();
-  if (pid < 0) return -1;
+  if (pid < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return -1;
+  }
   if (pid == 0) {
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(127);
-    ::execv(argv[0], argv.data());
+    if (dir.empty() || ::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
     ::_exit(127);
   }
+  ::close(report[1]);
+  int error = 0;
+  ssize_t n;
+  while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  ::close(report[0]);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
   }
+  if (n > 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -26,17 +26,38 @@ struct TContacts {
 };
 
 // Tangents from (px, py) to the ellipse (ka in radians). Returns false, and
-// leaves out untouched, when the point is the centre or inside the curve.
+// leaves out untouched, when the point is the centre or inside the curve,
+// when rounding leaves no pair of contacts, and for non-finite arguments.
+// The first contact lies clockwise of the point's direction from the centre
+// (in the ellipse's unit-circle frame) when the point is on the positive side
+// of the ellipse's own x axis, counterclockwise otherwise.
 bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
                               double ka, double px, double py, TContacts& out);
 
 // Direction (radians, 0 <= theta < pi) of the ellipse's tangent at the
-// parameter angle t (ka and t in radians).
+// parameter angle t (ka and t in radians). The vector behind it carries a
+// factor r^3, so for radii of about 1e-5 and below it falls under the zero
+// vector limit of VectorAngle and the result is the tilt alone.
 double EllipseTangentDir(double cx, double cy, double r, double he, double ka,
                          double t);
 
+// Refines a candidate of the common-tangent search along curve 2. From
+// `angle` (degrees on curve 2) it looks within 10 degrees for a sign change
+// of the family's signed mismatch (the angle, -90 < m <= 90 degrees, from
+// curve 2's tangent to the line through its point and the family's contact
+// on curve 1; family2 false: the first contact of EllipseTangentsFromPoint)
+// and bisects it. Writes the refined angle and its mismatch; with no sample
+// near the start the mismatch is 90. Bounded: at most a fixed number of
+// evaluations whatever the curves.
+void RefineCommonTangent(bool family2, double& angle, double& mismatch,
+                         const TCurve& c1, const TCurve& c2);
+
 // The common tangents of two curves, each centred on its point of contact
 // with curve 1 (for circles: the curve that ends up first) and reaching
-// `reach` to either side, in drawing order.
+// `reach` to either side, in drawing order. Circle pairs: outer tangents
+// then inner ones, each pair turned + then -. Pairs with an elliptic curve:
+// every common tangent once, those the search finds first in the order of
+// its candidates, then the rest. No lines for curves with a non-positive or
+// non-finite radius or flatness, non-finite values, or coincident ellipses.
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach);

@@ -11,22 +11,29 @@
 // ---- Numbers <-> text -------------------------------------------------------
 
 // Returns the integer written in s, or 0 when s is not exactly an integer:
-// leading spaces, optional sign, decimal digits or a hexadecimal prefix
-// ($, x, X, 0x, 0X) with hex digits. Decimal values must fit in 32 bits; hex
-// values are taken as a 32-bit pattern ($FFFFFFFF is -1).
+// leading spaces (U+0020), optional sign, then decimal digits or a hexadecimal
+// prefix ($, x, X, 0x, 0X) with hex digits, and nothing after them. Decimal
+// values must lie in the int32 range; hex values up to FFFFFFFF are taken as
+// a 32-bit pattern ($FFFFFFFF is -1, -$1 is -1), larger ones are invalid.
 int32_t StrToIntSafe(std::u16string_view s);
 
 // Decimal text of a, with a minus sign for negatives.
 std::u16string IntStr(int32_t a);
 
-// Returns the real written in s, or 0.0 when s is not exactly a number:
-// leading spaces, optional sign, digits with an optional full stop and
-// fraction, optional exponent. No INF/NAN, comma, hex or trailing space.
-// A value beyond the range of a double reads as 0.0.
+// Returns the real written in s, rounded to the nearest double, or 0.0 when s
+// is not exactly a number: leading spaces (U+0020), optional sign, digits with
+// an optional full stop and fraction (at least one digit in all), optional
+// exponent E/e with optional sign and digits. No INF/NAN, comma, hex or
+// trailing space. A value beyond the range of a double (1e400) reads as 0.0,
+// so the result is always finite.
 double StrToFloatSafe(std::u16string_view s);
 
-// Shortest text of x with at most 15 significant digits; fixed notation for
-// 0.0001 <= |x| < 1e15, otherwise scientific (1E-5, 1E20). Always a full stop.
+// Shortest text of x with at most 15 significant digits, correctly rounded;
+// fixed notation for 0.0001 <= |x| < 1e15 after rounding, otherwise
+// scientific (1E-5, 1.5E20). The decimal separator is always a full stop,
+// whatever the regional settings, because the exchange reader accepts no
+// other. Zero (either sign) gives "0"; NaN and infinities, which no drawing
+// may hold, also give "0".
 std::u16string FloatStr(double x);
 
 // Swaps a and b.
@@ -34,46 +41,60 @@ void ExchangeReals(double& a, double& b);
 
 // ---- Zero-based text helpers ----------------------------------------------
 
+// Number of UTF-16 units of s.
 int32_t StrLen(std::u16string_view s);
-// REQUIRES: 0 <= i < StrLen(s).
+// The one-unit text of unit i of s. REQUIRES: 0 <= i < StrLen(s); an index
+// out of range gives the empty text instead of reading outside s.
 std::u16string CharAt(std::u16string_view s, int32_t i);
 // Position of the first sub in s; -1 when absent or either text is empty.
 int32_t StrPos0(std::u16string_view sub, std::u16string_view s);
-// Units from start to the end; a negative start counts as 0.
+// Units from start to the end; a negative start counts as 0, a start at or
+// beyond the end gives the empty text.
 std::u16string SubStrFrom(std::u16string_view s, int32_t start);
-// At most count units from start; negative count gives the empty text.
+// At most count units from start (a negative start counts as 0); a start at
+// or beyond the end or a negative count gives the empty text.
 std::u16string SubStr(std::u16string_view s, int32_t start, int32_t count);
-// s without spaces, ideographic spaces and control characters.
+// s without spaces U+0020, ideographic spaces U+3000 and units below U+0020.
 std::u16string StripSpaces(std::u16string_view s);
 
-// True for printable ASCII (space included) and half-width katakana.
+// True for printable ASCII U+0020..U+007E and half-width katakana
+// U+FF61..U+FF9F. The text form looks at its first unit; empty gives false.
 bool IsHalfWidth(std::u16string_view c);
 bool IsHalfWidth(char16_t c);
-// 1 for a high surrogate, 2 for a low surrogate, 0 otherwise.
-// REQUIRES: c is not empty.
+// Of the first unit of c: 1 for a high surrogate, 2 for a low surrogate,
+// 0 otherwise. REQUIRES: c is not empty (empty gives 0).
 int SurrogateKind(std::u16string_view c);
 
 // ---- Platform wrappers -----------------------------------------------------
 
-// True when name is an existing file (not a folder); false for an empty name.
+// True when name is an existing file (not a folder), following symbolic
+// links; false for an empty name or one holding U+0000.
 bool FileExistsSafe(const std::u16string& name);
-// Deletes the file; false on any failure or for an empty name.
+// Deletes the file and returns true; false on any failure, for an empty name
+// and for a name holding U+0000 (which the system would cut short and so
+// name another file).
 bool DeleteFileSafe(const std::u16string& name);
 // True while the Escape key is held down.
 bool EscPressed();
-// r + 256*g + 65536*b in 32-bit arithmetic, unchecked.
+// r + 256*g + 65536*b in 32-bit arithmetic, unchecked (wraps on overflow).
 int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
 // ---- Plane geometry --------------------------------------------------------
 
+// (px, py) turned about (cx, cy) by a, counterclockwise; radians here,
+// degrees in RotatePointDeg.
 void RotatePointRad(double px, double py, double cx, double cy, double a,
                     double& x, double& y);
 void RotatePointDeg(double px, double py, double cx, double cy, double a,
                     double& x, double& y);
-// Direction of (dx, dy) in radians, 0 <= result < 2*pi; 0 for a zero vector.
+// Direction of (dx, dy) in radians, 0 <= result < 2*pi; 0 for a zero vector
+// (both parts below 1e-14) and for angles within 1e-10 of 0.
 double VectorAngle(double dx, double dy);
-// x brought into 0 <= x < 360; ends for every input.
+// x brought into 0 <= x < 360 by whole turns; values within 1e-10 of a whole
+// turn give 0. Ends for every input: NaN and infinities give 0, and huge
+// values are reduced by the exact remainder of a division by 360.
 double NormalizeDeg(double x);
+// Distance of (x1, y1) and (x2, y2).
 double PointDistance(double x1, double y1, double x2, double y2);
 // Point of the ellipse (centre, radius r, flatness he, tilt ka) at the
 // parameter angle t; radians here, degrees in EllipsePointDeg.
@@ -83,9 +104,10 @@ void EllipsePointDeg(double cx, double cy, double r, double he, double ka,
                      double t, double& x, double& y);
 // |a - b| <= 1e-10.
 bool SameReal(double a, double b);
-// Intersections of circle 1 with circle 2: 0, 1 (touching) or 2. The first
-// point lies left of the direction from centre 2 to centre 1. Outputs are
-// untouched when the result is 0.
+// Intersections of circle 1 with circle 2: 0, 1 (touching) or 2; 0 also for
+// equal centres. The first point lies left of the direction from centre 2 to
+// centre 1; when touching, both are the touching point. Intermediates are
+// rounded to a grid of 1e-10. Outputs are untouched when the result is 0.
 int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
                         double cy2, double r2, double& x1, double& y1,
                         double& x2, double& y2);

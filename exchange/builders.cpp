@@ -1,0 +1,246 @@
+// The plain A_ adders: each appends one entity to its list and to EntNo,
+// stored as the reader stores one, with the pen state as its attributes.
+// Degenerate geometry adds nothing; a few values are brought into range.
+#include <cmath>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/defaults.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// Points coincide when both coordinates differ by less than the tolerance.
+bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
+}
+
+bool NearZero(double v) { return std::fabs(v) <= kDrawTol; }
+
+bool IsZeroVector(double x, double y) { return NearZero(x) && NearZero(y); }
+
+// A radius counts as zero at or below the tolerance, negative ones included.
+bool NoRadius(double r) { return r <= kDrawTol; }
+
+// Text settings a new text takes: the table entry of types 1..10, the pen's
+// own free size and colour (pen_type) for any other type.
+void FillTextType(TJwwEntText& t, int32_t mjs, int32_t mbs,
+                  const TMojisyuRec& pen_type,
+                  const std::array<TMojisyuRec, 11>& table) {
+  const TMojisyuRec& type = (mjs >= 1 && mjs <= 10) ? table[mjs] : pen_type;
+  t.cc = mbs;
+  t.cn = mjs;
+  t.mw = type.W;
+  t.mh = type.H;
+  t.md = type.D;
+  t.att.Col = type.C;
+}
+
+// A blank dimension text becomes the line's length, rounded half up to a
+// multiple of 1e-10 so that the last digits of the root do not show.
+std::u16string DimensionText(std::u16string_view m, double lx1, double ly1,
+                             double lx2, double ly2) {
+  if (!StripSpaces(m).empty()) return std::u16string(m);
+  const double d = PointDistance(lx1, ly1, lx2, ly2);
+  return FloatStr(std::trunc(d / 1e-10 + 0.5) * 1e-10);
+}
+
+}  // namespace
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& e = AppendEntity(EntLine, EntLineN, kKindLine);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  TJwwEntPnt& e = AppendEntity(EntPnt, EntPntN, kKindPoint);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
+                     int32_t acod) {
+  TJwwEntMark& e = AppendEntity(EntMark, EntMarkN, kKindMark);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+  e.bai = NearZero(abai) ? 1.0 : abai;
+  e.ang = aang;
+  e.cod = (acod < -7 || acod > 11) ? -3 : acod;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (NoRadius(ar)) return;
+  TJwwEntCircle& e = AppendEntity(EntCirc, EntCircN, kKindCircle);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
+  if (NoRadius(ar)) return;
+  TJwwEntArc& e = AppendEntity(EntArc, EntArcN, kKindArc);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.sa = asa;
+  e.ea = aea;
+  e.he = NearZero(ah) ? 1.0 : ah;
+  e.ka = aka;
+}
+
+void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
+                     double ay2, std::u16string_view am) {
+  if (IsZeroVector(ax2, ay2) || StripSpaces(am).empty()) return;
+  TJwwEntText& e = AppendEntity(EntText, EntTextN, kKindText);
+  e.no = (ano < 0 || ano > 9) ? 0 : ano;
+  FillTextType(e, w_Mjs, w_Mbs, {w_MjsW, w_MjsH, w_MjsD, w_MjsC}, Mojisyu);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.fo = w_Font;
+  e.st = am;
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+                    double ty1, double tx2, double ty2, std::u16string_view m) {
+  if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2)) return;
+  std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
+  TJwwEntDim& e = AppendEntity(EntDim, EntDimN, kKindDim);
+  GetCurAttr(e.lin.att);
+  e.lin.CrvNo = 0;
+  e.lin.x1 = lx1;
+  e.lin.y1 = ly1;
+  e.lin.x2 = lx2;
+  e.lin.y2 = ly2;
+  GetCurAttr(e.txt.att);
+  e.txt.no = 2;
+  FillTextType(e.txt, w_Mjs, w_Mbs, {w_MjsW, w_MjsH, w_MjsD, w_MjsC}, Mojisyu);
+  e.txt.x1 = tx1;
+  e.txt.y1 = ty1;
+  e.txt.x2 = tx2;
+  e.txt.y2 = ty2;
+  e.txt.fo = w_Font;
+  e.txt.st = std::move(text);
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntSld2& e = AppendEntity(EntSld2, EntSld2N, kKindSolid2);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3) {
+  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
+      Coincide(ax3, ay3, ax1, ay1)) {
+    return;
+  }
+  TJwwEntSld3& e = AppendEntity(EntSld3, EntSld3N, kKindSolid3);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+}
+
+// A quadrilateral with two neighbouring corners on each other becomes the
+// triangle of the other three; one whose opposite corners meet is dropped.
+// The rules are tried in this order, the first that matches decides.
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3, double ax4, double ay4) {
+  if (Coincide(ax2, ay2, ax1, ay1)) {
+    A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+  } else if (Coincide(ax3, ay3, ax1, ay1)) {
+    // opposite corners: nothing
+  } else if (Coincide(ax4, ay4, ax1, ay1)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  } else if (Coincide(ax3, ay3, ax2, ay2)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+  } else if (Coincide(ax4, ay4, ax2, ay2)) {
+    // opposite corners: nothing
+  } else if (Coincide(ax4, ay4, ax3, ay3)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  } else {
+    TJwwEntSld4& e = AppendEntity(EntSld4, EntSld4N, kKindSolid4);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+    e.x4 = ax4;
+    e.y4 = ay4;
+  }
+}
+
+namespace {
+
+// Fills a circular solid of kinds 12 to 15 (fl or ri is set by the caller).
+template <class Solid>
+void FillRound(Solid& e, int32_t color, double ax, double ay, double ar,
+               double ah, double aka, double asa, double ada) {
+  e.Color = color;
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.he = ah;
+  e.ka = aka;
+  e.sa = asa;
+  e.da = ada;
+}
+
+bool BadRound(double ar, double ah) { return NoRadius(ar) || NearZero(ah); }
+
+// Inner radius of a ring: above zero and below the outer radius.
+bool BadRing(double ar, double ah, double ari) {
+  return BadRound(ar, ah) || NoRadius(ari) || ari >= ar - kDrawTol;
+}
+
+}  // namespace
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int32_t acod) {
+  const bool known_code = acod == 0 || acod == 5 || acod == 100 || acod == -1;
+  if (BadRound(ar, ah) || !known_code) return;
+  TJwwEntSldC& e = AppendEntity(EntSldC, EntSldCN, kKindSolidC);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int32_t acod) {
+  if (BadRound(ar, ah) || (acod != 0 && acod != 100)) return;
+  TJwwEntSldC& e = AppendEntity(EntSldE, EntSldEN, kKindSolidE);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  if (BadRing(ar, ah, ari)) return;
+  TJwwEntSldD& e = AppendEntity(EntSldO, EntSldON, kKindSolidO);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  if (BadRing(ar, ah, ari)) return;
+  TJwwEntSldD& e = AppendEntity(EntSldG, EntSldGN, kKindSolidG);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}

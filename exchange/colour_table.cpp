@@ -1,0 +1,57 @@
+// Exchange numbers of colours and line types: the settings dialog's list
+// positions converted to exchange numbers (ConvCol, ConvLtp) and the RGB value
+// of each exchange colour that has one (SxfRGB).
+#include <array>
+#include <cstdint>
+
+#include "exchange/JwwGaibu.h"
+
+namespace {
+
+// Adds in 32-bit wrap-around arithmetic: positions have no upper bound, and an
+// overflow must not be undefined behaviour.
+int32_t AddWrapping(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) +
+                              static_cast<uint32_t>(b));
+}
+
+struct Rgb {
+  int32_t r, g, b;
+};
+
+// The host's line colours 1..9.
+constexpr std::array<Rgb, 9> kLineColours{{
+    {0, 192, 192}, {0, 0, 0}, {0, 192, 0}, {192, 192, 0}, {192, 0, 192},
+    {0, 0, 255}, {0, 128, 128}, {255, 0, 128}, {255, 128, 255},
+}};
+
+// SXF colours 1..16 (exchange 101..116); SXF 8 is black, not white.
+constexpr std::array<Rgb, 16> kSxfColours{{
+    {0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255},
+    {255, 255, 0}, {255, 0, 255}, {0, 255, 255}, {0, 0, 0},
+    {192, 0, 128}, {192, 128, 64}, {255, 128, 0}, {128, 192, 128},
+    {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128},
+}};
+
+int32_t Packed(Rgb c) { return c.r + 256 * c.g + 65536 * c.b; }
+
+}  // namespace
+
+int32_t TJGdata::ConvCol(int32_t index) const {
+  if (index <= 0) return CurCol;
+  if (index <= 9) return index;
+  return AddWrapping(index, 91);  // 10 -> 101 (SXF colour 1)
+}
+
+int32_t TJGdata::ConvLtp(int32_t index) const {
+  if (index <= 0) return CurLtp;
+  if (index <= 9) return index;
+  if (index <= 18) return index + 1;  // random and double-length: 11..19
+  return AddWrapping(index, 12);      // 19 -> 31 (SXF line type 1)
+}
+
+int32_t TJGdata::SxfRGB(int32_t n) {
+  if (n >= 1 && n <= 9) return Packed(kLineColours[n - 1]);
+  if (n >= 101 && n <= 116) return Packed(kSxfColours[n - 101]);
+  return 0;
+}

@@ -1,0 +1,235 @@
+// Entity commands: each formats one entity as the host's line(s) and appends
+// them with SendMem, or writes nothing for a degenerate entity or one with a
+// non-finite number. Also the polyline store, written as a "pl" ... "#" group.
+#include <cmath>
+#include <cstdint>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/defaults.h"
+#include "exchange/line_fields.h"
+#include "util/MyFunc.h"
+
+using exchange_line::AllFinite;
+using exchange_line::CodeAndReals;
+using exchange_line::JoinReals;
+
+namespace {
+
+// Both coordinate differences strictly below the tolerance.
+bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
+}
+
+bool ZeroVector(double x, double y) {
+  return std::fabs(x) <= kDrawTol && std::fabs(y) <= kDrawTol;
+}
+
+// Negative radii count as zero too.
+bool ZeroRadius(double r) { return r <= kDrawTol; }
+
+bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
+
+// A ring needs both radii and an inner radius clearly below the outer one.
+bool DegenerateRing(double r, double h, double ri) {
+  return ZeroRadius(r) || ZeroRadius(ri) || !(ri < r - kDrawTol) ||
+         ZeroFlatness(h);
+}
+
+bool IsBlank(std::u16string_view text) { return StripSpaces(text).empty(); }
+
+std::u16string_view TextCode(int32_t no) {
+  static constexpr std::u16string_view kCodes[] = {
+      u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+  return no >= 1 && no <= 9 ? kCodes[no - 1] : u"ch";
+}
+
+// code, the four reals, then the text after one double quote: the reader takes
+// the rest of the line, spaces included, as the text.
+std::u16string TextLine(std::u16string_view code, double x1, double y1,
+                        double x2, double y2, std::u16string_view text) {
+  std::u16string line = CodeAndReals(code, {x1, y1, x2, y2});
+  line.append(u" \"");
+  line.append(text);
+  return line;
+}
+
+// Step of the length written as a dimension's text.
+constexpr double kDimStep = 1e-10;
+
+// The length rounded half up to a multiple of 1e-10. Floating point
+// throughout: length / 1e-10 overflows a 64-bit integer above about 9e8.
+// Where even the double overflows, the length is kept as it is; its 15
+// written digits cannot show the rounding anyway.
+double RoundedLength(double length) {
+  const double steps = length / kDimStep;
+  if (!std::isfinite(steps)) return length;
+  return std::trunc(steps + 0.5) * kDimStep;
+}
+
+constexpr int32_t kMarkCodeMin = -7;
+constexpr int32_t kMarkCodeMax = 11;
+constexpr int32_t kMarkCodeDefault = -3;
+
+}  // namespace
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+  if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
+  SendMem(JoinReals({x1, y1, x2, y2}));
+}
+
+void TJGdata::S_Ten(double x, double y) {
+  if (!AllFinite({x, y})) return;
+  SendMem(CodeAndReals(u"pt", {x, y}));
+}
+
+// An unknown code or a zero size factor is replaced; the mark is kept.
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+  if (!AllFinite({x, y, bai, ang})) return;
+  if (cod < kMarkCodeMin || cod > kMarkCodeMax) cod = kMarkCodeDefault;
+  if (std::fabs(bai) <= kDrawTol) bai = 1.0;
+  std::u16string line = CodeAndReals(u"pt", {x, y, bai, ang});
+  line.push_back(u' ');
+  line += IntStr(cod);
+  SendMem(line);
+}
+
+void TJGdata::S_Circle(double x, double y, double r) {
+  if (!AllFinite({x, y, r}) || ZeroRadius(r)) return;
+  SendMem(CodeAndReals(u"ci", {x, y, r}));
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
+                    double h, double ka) {
+  if (!AllFinite({x, y, r, sa, ea, h, ka}) || ZeroRadius(r) ||
+      ZeroFlatness(h)) {
+    return;
+  }
+  SendMem(CodeAndReals(u"ci", {x, y, r, sa, ea, h, ka}));
+}
+
+// (x2, y2) is the text's direction vector; the text is written unchanged, its
+// spaces included.
+void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
+                     std::u16string_view m) {
+  if (!AllFinite({x1, y1, x2, y2}) || ZeroVector(x2, y2) || IsBlank(m)) return;
+  SendMem(TextLine(TextCode(no), x1, y1, x2, y2, m));
+}
+
+// "msg", the dimension line and its "cs" text: the triple the reader takes as
+// one dimension. A blank text is replaced by the line's length.
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+                    double ty1, double tx2, double ty2,
+                    std::u16string_view m) {
+  if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
+  if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  std::u16string length_text;
+  if (IsBlank(m)) {
+    const double length = PointDistance(lx1, ly1, lx2, ly2);
+    if (!std::isfinite(length)) return;
+    length_text = FloatStr(RoundedLength(length));
+    m = length_text;
+  }
+  SendMem(u"msg");
+  SendMem(JoinReals({lx1, ly1, lx2, ly2}));
+  SendMem(TextLine(u"cs", tx1, ty1, tx2, ty2, m));
+}
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+  if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
+  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2}));
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
+                       double y3) {
+  if (!AllFinite({x1, y1, x2, y2, x3, y3})) return;
+  if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) ||
+      Coincide(x3, y3, x1, y1)) {
+    return;
+  }
+  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2, x3, y3}));
+}
+
+// Two neighbouring corners that coincide leave the triangle of the other
+// three; coincident opposite corners leave nothing.
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
+                       double y3, double x4, double y4) {
+  if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
+  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
+  if (Coincide(x3, y3, x1, y1)) return;
+  if (Coincide(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  if (Coincide(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
+  if (Coincide(x4, y4, x2, y2)) return;
+  if (Coincide(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+}
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
+                       double sa, double da, int32_t cod) {
+  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) ||
+      ZeroFlatness(h)) {
+    return;
+  }
+  if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
+  std::u16string line = CodeAndReals(u"sc", {x, y, r, h, ka, sa, da});
+  line.push_back(u' ');
+  line += IntStr(cod);
+  SendMem(line);
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
+                       double sa, double da, int32_t cod) {
+  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) ||
+      ZeroFlatness(h)) {
+    return;
+  }
+  if (cod != 0 && cod != 100) return;
+  std::u16string line = CodeAndReals(u"se", {x, y, r, h, ka, sa, da});
+  line.push_back(u' ');
+  line += IntStr(cod);
+  SendMem(line);
+}
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
+                       double sa, double da, double ri) {
+  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
+    return;
+  }
+  SendMem(CodeAndReals(u"so", {x, y, r, h, ka, sa, da, ri}));
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
+                       double sa, double da, double ri) {
+  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
+    return;
+  }
+  SendMem(CodeAndReals(u"sg", {x, y, r, h, ka, sa, da, ri}));
+}
+
+// ---- Polyline groups and the polyline store ----
+
+void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+
+void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+  t_PLine.resize(static_cast<size_t>(t_PLineN) + 1);
+  t_PLine[t_PLineN++] = TJwwPLine{px1, py1, px2, py2};
+}
+
+// One segment is a plain line; two or more form a "pl" ... "#" group. The
+// store is kept, so a second call writes it again.
+void TJGdata::S_PLine() {
+  if (t_PLineN == 0) return;
+  const bool group = t_PLineN >= 2;
+  if (group) S_PLineStart();
+  for (int32_t i = 0; i < t_PLineN; ++i) {
+    const TJwwPLine& s = t_PLine[i];
+    S_Line(s.x1, s.y1, s.x2, s.y2);
+  }
+  if (group) S_PLineEnd();
+}
+
+void TJGdata::S_PLineReset() {
+  t_PLineN = 0;
+  std::vector<TJwwPLine>().swap(t_PLine);
+}

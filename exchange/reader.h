@@ -1,0 +1,115 @@
+// Internal to the reader: TJGdata::Reader applies exchange-file lines to one
+// TJGdata through the ordered rule table (reader_rules.cpp), the setting
+// rules (reader_settings.cpp, reader_drawing.cpp) and the entity rules
+// (reader_entities.cpp). One Reader serves a whole file, reusing its tokens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/tokenizer.h"
+
+class TJGdata::Reader {
+ public:
+  explicit Reader(TJGdata& jg) : jg_(jg) {}
+
+  // Tokenizes line and applies the first rule of the table that matches.
+  void ParseLine(std::u16string_view line);
+
+ private:
+  using Action = void (Reader::*)(int32_t arg);
+  enum class Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
+  // A rule matches when the token count passes (n >= count, or n == count
+  // when exact) and the command code t0 passes the match against code.
+  struct Rule {
+    Match match;
+    std::u16string_view code;
+    bool exact;
+    int32_t count;
+    Action action;
+    int32_t arg;  // text kind or attribute bit; 0 for the other rules
+  };
+  static const Rule kRules[];
+
+  static bool Matches(const Rule& rule, std::u16string_view t0, int32_t n);
+
+  // ---- Tokens of the current line ----
+  int32_t n() const { return tokens_.size(); }
+  std::u16string_view T(int32_t k) const { return tokens_[k]; }
+  double R(int32_t k) const;   // real value of token k, 0 if not a number
+  int32_t I(int32_t k) const;  // integer value of token k, 0 if not one
+  // t0 from position p (empty when p is beyond its end).
+  std::u16string_view CodeFrom(size_t p) const;
+
+  // ---- Drawing settings and tables (reader_drawing.cpp) ----
+  void FileName(int32_t);
+  void AxisAngle(int32_t);
+  void GroupScales(int32_t);
+  void SheetSize(int32_t);
+  void TextWidths(int32_t);
+  void TextHeights(int32_t);
+  void TextSpacings(int32_t);
+  void TextColours(int32_t);
+  void SheetScaleMark(int32_t);
+  void Area(int32_t);
+  void RgbValues(int32_t);
+  void GroupName(int32_t);
+  void LayerName(int32_t);
+  // Name from t0 after the prefix of length skip and the further tokens.
+  std::u16string JoinedName(size_t skip) const;
+
+  // ---- Current attributes and reader state (reader_settings.cpp) ----
+  void LayerGroup(int32_t);
+  void Layer(int32_t);
+  void Colour(int32_t);
+  void LineType(int32_t);
+  void LineWidth(int32_t);
+  void Font(int32_t);
+  void TextType(int32_t);
+  void TextSetting(int32_t);
+  void AttributeBit(int32_t bit);
+  void PointColour(int32_t);
+  void PolylineStart(int32_t);
+  void DimensionStart(int32_t);
+  void BracketEnd(int32_t);
+  void IndicatedPoint(int32_t);
+  void NextPointNumber(int32_t);
+
+  // ---- Entities (reader_entities.cpp) ----
+  void Circle(int32_t);
+  void Arc(int32_t);
+  void TextOrDimension(int32_t kind);
+  void Point(int32_t);
+  void Mark(int32_t);
+  void BlockRef(int32_t);
+  void Solid2(int32_t);
+  void SolidThreeCorners(int32_t);
+  void SolidFourCorners(int32_t);
+  void SolidC(int32_t);
+  void SolidE(int32_t);
+  void SolidO(int32_t);
+  void SolidG(int32_t);
+  void PlainLine(int32_t);
+
+  struct Corner {
+    double x = 0, y = 0;
+  };
+  Corner CornerAt(int32_t k) const { return {R(k), R(k + 1)}; }
+  void AppendSolid(Corner p1, Corner p2);
+  void AppendSolid(Corner p1, Corner p2, Corner p3);
+  void AppendSolid(Corner p1, Corner p2, Corner p3, Corner p4);
+  // Appends a circular or ring solid with colour, centre, radius, flatness,
+  // tilt and angles from t1..t7.
+  template <class Rec>
+  Rec& AppendRoundSolid(std::vector<Rec>& list, int32_t& count, int32_t kind);
+  // Text fields after att (kind, sizes, colour, position, font, text).
+  void FillText(TJwwEntText& txt, int32_t kind) const;
+  // The reset that ends every entity other than a plain or dimension line.
+  void EndEntity();
+
+  TJGdata& jg_;
+  LineTokens tokens_;
+};

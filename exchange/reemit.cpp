@@ -1,0 +1,132 @@
+// Re-emission of every held entity: S_EntAll writes the entity sequence in
+// order, S_EntAllp the same with polyline lines regrouped by curve number at
+// the end. Escape, polled every 100 entries, discards the whole buffer.
+#include <algorithm>
+
+#include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// Position of the first entry after `from` that is a line of curve crv_no;
+// d.EntN when there is none.
+int32_t NextCurveLine(const TJGdata& d, int32_t from, int32_t crv_no) {
+  for (int32_t k = from + 1; k < d.EntN; ++k) {
+    const TJwwEntNo& e = d.EntNo[k];
+    if (e.yn == kKindLine && d.EntLine[e.no].CrvNo == crv_no) return k;
+  }
+  return d.EntN;
+}
+
+// The keyboard is polled before entries 0, 100, 200, ... only: reading the
+// key state for every entity would slow long sequences down.
+bool EscapeAt(int32_t i) { return i % 100 == 0 && EscPressed(); }
+
+}  // namespace
+
+void TJGdata::S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3,
+                       int32_t a4, int32_t a5, int32_t a6, int32_t a7,
+                       int32_t a8) {
+  if (i < 0 || i >= EntN) return;
+  const TJwwEntNo e = EntNo[i];
+  switch (e.yn) {
+    case kKindLine:
+      S_EntLine(e.no, a1, a2, a3, a8, a4, a5);
+      break;
+    case kKindCircle:
+      S_EntCirc(e.no, a1, a2, a3, a8, a4, a5);
+      break;
+    case kKindArc:
+      S_EntArc(e.no, a1, a2, a3, a8, a4, a5);
+      break;
+    case kKindText:
+      S_EntText(e.no, a1, a2, a6, a7);
+      break;
+    case kKindPoint:
+      S_EntPnt(e.no, a1, a2, a3, a5);
+      break;
+    case kKindMark:
+      S_EntMark(e.no, a1, a2, a3, a5);
+      break;
+    case kKindDim:
+      S_EntDim(e.no, a1, a2, a3, a8, a4, a5, a6, a7);
+      break;
+    case kKindSolid2:
+      S_EntSld2(e.no, a1, a2, a3, a8, a5);
+      break;
+    case kKindSolid3:
+      S_EntSld3(e.no, a1, a2, a3, a8);
+      break;
+    case kKindSolid4:
+      S_EntSld4(e.no, a1, a2, a3, a8);
+      break;
+    case kKindSolidC:
+      S_EntSldC(e.no, a1, a2, a3, a8);
+      break;
+    case kKindSolidE:
+      S_EntSldE(e.no, a1, a2, a3, a8, a5);
+      break;
+    case kKindSolidO:
+      S_EntSldO(e.no, a1, a2, a3, a8);
+      break;
+    case kKindSolidG:
+      S_EntSldG(e.no, a1, a2, a3, a8);
+      break;
+    default:
+      break;  // block references and unknown kinds are not written
+  }
+}
+
+void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                       int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+  if (Zusun) SendMem(u"bz");
+  for (int32_t i = 0; i < EntN; ++i) {
+    if (EscapeAt(i)) {
+      StopJwwGaibu();
+      break;
+    }
+    S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
+  }
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                        int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+  if (Zusun) SendMem(u"bz");
+  bool interrupted = false;
+  int32_t last_curve = 0;
+  // Pass 1: everything except the lines of polylines, in sequence order.
+  for (int32_t i = 0; i < EntN; ++i) {
+    if (EscapeAt(i)) {
+      interrupted = true;
+      break;
+    }
+    const TJwwEntNo e = EntNo[i];
+    if (e.yn != kKindLine) {
+      S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
+    } else if (EntLine[e.no].CrvNo > 0) {
+      last_curve = std::max(last_curve, EntLine[e.no].CrvNo);
+    } else {
+      int32_t crv = 0;
+      S_EntPLine(e.no, EntN, crv, a1, a2, a3, a8, a4, a5);
+    }
+  }
+  // Pass 2: each curve number as one bracketed polyline, its segments in
+  // sequence order; Escape is polled once per curve number, gaps included.
+  for (int32_t j = 1; j <= last_curve && !interrupted; ++j) {
+    if (EscPressed()) {
+      interrupted = true;
+      break;
+    }
+    int32_t crv = 0;
+    for (int32_t i = NextCurveLine(*this, -1, j); i < EntN;) {
+      const int32_t k = NextCurveLine(*this, i, j);
+      S_EntPLine(EntNo[i].no, k, crv, a1, a2, a3, a8, a4, a5);
+      i = k;
+    }
+  }
+  if (interrupted) StopJwwGaibu();
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}

@@ -1,0 +1,228 @@
+// File system and process services on Windows, through the wide (W) functions
+// only, so that every UTF-16 name reaches the system unchanged.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+const wchar_t* Wide(const std::u16string& s) {
+  return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+std::u16string FromWide(const wchar_t* s, size_t n) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s), n);
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool ok() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+  HANDLE get() const { return h_; }
+  bool Close() {
+    if (!ok()) return true;
+    const bool closed = CloseHandle(h_) != 0;
+    h_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+// Attributes of name after following reparse points (symbolic links), or
+// INVALID_FILE_ATTRIBUTES.
+DWORD TargetAttributes(const std::u16string& name) {
+  const DWORD attributes = GetFileAttributesW(Wide(name));
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return attributes;
+  }
+  // Opening without FILE_FLAG_OPEN_REPARSE_POINT resolves the link;
+  // BACKUP_SEMANTICS lets a folder be opened.
+  const Handle h(CreateFileW(Wide(name), 0,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                             nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!h.ok() || !GetFileInformationByHandle(h.get(), &info)) {
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return info.dwFileAttributes;
+}
+
+bool WriteAll(HANDLE h, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+    DWORD written = 0;
+    if (!WriteFile(h, p, chunk, &written, nullptr) || written == 0) return false;
+    p += written;
+    left -= written;
+  }
+  return true;
+}
+
+// Creates a new file beside target for writing; returns its name in temp.
+HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& temp) {
+  static unsigned counter = 0;
+  const std::wstring base = std::to_wstring(GetCurrentProcessId()) + L"_" +
+                            std::to_wstring(GetTickCount64() % 1000000);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring suffix = L".tmp" + base + L"_" + std::to_wstring(++counter);
+    temp = target + std::u16string(suffix.begin(), suffix.end());
+    const HANDLE h = CreateFileW(Wide(temp), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return h;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Appends one parameter so that CommandLineToArgvW and the C runtime read it
+// back unchanged: quoted when empty or holding blanks or quotes; backslashes
+// are doubled only before a quote or the closing quote.
+void AppendQuoted(std::wstring& line, const std::u16string& arg) {
+  if (!arg.empty() && arg.find_first_of(u" \t\n\v\"") == std::u16string::npos) {
+    line.append(arg.begin(), arg.end());
+    return;
+  }
+  line.push_back(L'"');
+  size_t backslashes = 0;
+  for (const char16_t c : arg) {
+    if (c == u'\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == u'"') {
+      line.append(backslashes * 2 + 1, L'\\');
+    } else {
+      line.append(backslashes, L'\\');
+    }
+    backslashes = 0;
+    line.push_back(static_cast<wchar_t>(c));
+  }
+  line.append(backslashes * 2, L'\\');
+  line.push_back(L'"');
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
+  bytes.clear();
+  if (name.empty()) return false;
+  // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS.
+  const Handle h(CreateFileW(Wide(name), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h.ok() || GetFileType(h.get()) != FILE_TYPE_DISK) return false;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(h.get(), &size) && size.QuadPart > 0) {
+    bytes.reserve(static_cast<size_t>(size.QuadPart));
+  }
+  char buffer[65536];
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(h.get(), buffer, sizeof buffer, &read, nullptr)) {
+      bytes.clear();
+      return false;
+    }
+    if (read == 0) break;
+    bytes.append(buffer, read);
+  }
+  return true;
+}
+
+bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
+  if (name.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(Wide(name));
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return false;
+  }
+  std::u16string temp;
+  Handle h(CreateTemporaryBeside(name, temp));
+  if (!h.ok()) return false;
+  bool ok = WriteAll(h.get(), bytes) && FlushFileBuffers(h.get());
+  ok = h.Close() && ok;
+  ok = ok && MoveFileExW(Wide(temp), Wide(name),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileW(Wide(temp));
+  return ok;
+}
+
+bool IsRegularFile(const std::u16string& name) {
+  if (name.empty()) return false;
+  const DWORD attributes = TargetAttributes(name);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(const std::u16string& name) {
+  if (name.empty()) return false;
+  return DeleteFileW(Wide(name)) != 0;
+}
+
+std::u16string ExecutablePath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(),
+                                       static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    // A full buffer means the path was cut short.
+    if (n < buffer.size()) return FromWide(buffer.data(), n);
+    if (buffer.size() >= 32768 * 2) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::vector<std::u16string> CommandLineParameters(int, char**) {
+  // The C runtime's argv is in the ANSI code page; the wide command line
+  // keeps every character.
+  std::vector<std::u16string> out;
+  int count = 0;
+  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!args) return out;
+  for (int i = 1; i < count; ++i) out.push_back(FromWide(args[i], wcslen(args[i])));
+  LocalFree(args);
+  return out;
+}
+
+char16_t PathSeparator() { return u'\\'; }
+
+int RunProgram(const std::u16string& program,
+               const std::vector<std::u16string>& parameters,
+               const std::u16string& workdir) {
+  if (program.empty()) return -1;
+  // The program name is read up to the next quote, without escapes; a
+  // Windows path holds no quote.
+  std::wstring line = L"\"" + std::wstring(program.begin(), program.end()) + L"\"";
+  for (const auto& p : parameters) {
+    line.push_back(L' ');
+    AppendQuoted(line, p);
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(Wide(program), line.data(), nullptr, nullptr, FALSE,
+                      CREATE_NO_WINDOW, nullptr,
+                      workdir.empty() ? nullptr : Wide(workdir), &startup,
+                      &process)) {
+    return -1;
+  }
+  CloseHandle(process.hThread);
+  DWORD code = 0;
+  const bool waited = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                      GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  return waited ? static_cast<int>(code) : -1;
+}
+
+}  // namespace platform

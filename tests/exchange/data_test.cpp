@@ -1,0 +1,309 @@
+// The TJGdata data model: defaults of a new object, block growth of the
+// lists, the entity sequence, attribute snapshots and copies, and
+// re-initialisation.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "tests/support/probe.h"
+
+namespace {
+
+using Probe = TJGdataProbe;
+
+// One entity list: its kind code, count and array, and the append protocol
+// (sequence entry first, carrying the index the record will have).
+struct EntityList {
+  const char* name;
+  int32_t kind;
+  std::function<int32_t&(TJGdata&)> count;
+  std::function<size_t(const TJGdata&)> length;
+  std::function<void(TJGdata&)> append;
+};
+
+#define ENTITY_LIST(kind, list, n)                                       \
+  EntityList {                                                           \
+    #list, kind, [](TJGdata& d) -> int32_t& { return d.n; },             \
+        [](const TJGdata& d) { return d.list.size(); },                  \
+        [](TJGdata& d) {                                                 \
+          Probe::AddEntNo(d, kind, d.n);                                 \
+          AppendGrowing(d.list, d.n);                                    \
+        }                                                                \
+  }
+
+const std::vector<EntityList>& AllLists() {
+  static const std::vector<EntityList> lists = {
+      ENTITY_LIST(1, EntLine, EntLineN),   ENTITY_LIST(2, EntCirc, EntCircN),
+      ENTITY_LIST(3, EntArc, EntArcN),     ENTITY_LIST(4, EntText, EntTextN),
+      ENTITY_LIST(5, EntPnt, EntPntN),     ENTITY_LIST(6, EntMark, EntMarkN),
+      ENTITY_LIST(7, EntDim, EntDimN),     ENTITY_LIST(8, EntBlk, EntBlkN),
+      ENTITY_LIST(9, EntSld2, EntSld2N),   ENTITY_LIST(10, EntSld3, EntSld3N),
+      ENTITY_LIST(11, EntSld4, EntSld4N),  ENTITY_LIST(12, EntSldC, EntSldCN),
+      ENTITY_LIST(13, EntSldE, EntSldEN),  ENTITY_LIST(14, EntSldO, EntSldON),
+      ENTITY_LIST(15, EntSldG, EntSldGN),
+  };
+  return lists;
+}
+
+int32_t SumOfCounts(TJGdata& d) {
+  int32_t sum = 0;
+  for (const EntityList& list : AllLists()) sum += list.count(d);
+  return sum;
+}
+
+void ExpectEmpty(TJGdata& d) {
+  EXPECT_EQ(d.EntN, 0);
+  EXPECT_EQ(d.EntNo.size(), 0u);
+  for (const EntityList& list : AllLists()) {
+    EXPECT_EQ(list.count(d), 0) << list.name;
+    EXPECT_EQ(list.length(d), 0u) << list.name;
+  }
+  EXPECT_EQ(d.t_MemN, 0);
+  EXPECT_EQ(d.t_Mem.size(), 0u);
+  EXPECT_EQ(d.t_PLineN, 0);
+  EXPECT_EQ(d.t_PLine.size(), 0u);
+}
+
+TEST(DataModel, NewObjectHasTheDefaults) {
+  TJGdata d;
+  ExpectEmpty(d);
+  EXPECT_FALSE(d.MojiCode);
+  EXPECT_EQ(d.Jikukaku, 0.0);
+  EXPECT_EQ(d.ZumenFile, u"");
+  for (const double scale : d.LGrpScale) EXPECT_EQ(scale, 1.0);
+  EXPECT_EQ(d.ZumenXsize, 1189.0);
+  EXPECT_EQ(d.ZumenYsize, 841.0);
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(d.Mojisyu[k].W, 3.0) << k;
+    EXPECT_EQ(d.Mojisyu[k].H, 3.0) << k;
+    EXPECT_EQ(d.Mojisyu[k].D, 0.0) << k;
+    EXPECT_EQ(d.Mojisyu[k].C, 2) << k;
+  }
+  for (const int32_t v : d.RGB) EXPECT_EQ(v, 0);
+  EXPECT_FALSE(d.Zusun);
+  EXPECT_EQ(d.AreaX2, 0.0);
+
+  EXPECT_EQ(d.CurLGrp, 0);
+  EXPECT_EQ(d.CurLay, 0);
+  EXPECT_EQ(d.CurCol, 1);
+  EXPECT_EQ(d.CurLtp, 1);
+  EXPECT_EQ(d.CurWid, 0);
+  EXPECT_EQ(d.CurMjs, 1);
+  EXPECT_EQ(d.CurMjsW, 2.0);
+  EXPECT_EQ(d.CurMjsH, 2.0);
+  EXPECT_EQ(d.CurMjsD, 0.0);
+  EXPECT_EQ(d.CurMjsC, 1);
+  EXPECT_EQ(d.CurFont, u"");  // empty, unlike the pen-state font
+
+  ASSERT_EQ(d.IPoints.size(), 100u);
+  for (const TJwwIndPoint& p : d.IPoints) {
+    EXPECT_FALSE(p.flg);
+    EXPECT_EQ(p.sta, 0);
+  }
+  EXPECT_EQ(d.IPointN, 0);
+  EXPECT_FALSE(d.WidF);
+  EXPECT_EQ(d.LGrpStat, std::vector<int32_t>(16, 0));
+  EXPECT_EQ(d.LGrpName, std::vector<std::u16string>(16));
+  EXPECT_EQ(d.LayStat, std::vector<int32_t>(256, 0));
+  EXPECT_EQ(d.LayName, std::vector<std::u16string>(256));
+
+  const TJwwEntLine& sun = d.EntSunLine;
+  EXPECT_EQ(sun.att.Col, 1);
+  EXPECT_EQ(sun.att.Ltp, 1);
+  EXPECT_EQ(sun.att.IPNo + sun.att.LGrp + sun.att.Lay + sun.att.Wid +
+                sun.att.Attr + sun.CrvNo,
+            0);
+  EXPECT_EQ(sun.x1, 0.0);
+  EXPECT_EQ(sun.y1, 0.0);
+  EXPECT_EQ(sun.x2, 1.0);
+  EXPECT_EQ(sun.y2, 0.0);
+  EXPECT_EQ(d.aCol, 0);
+  EXPECT_EQ(d.aSCol, 0);
+}
+
+TEST(DataModel, NewObjectHasThePenStateDefaults) {
+  TJGdata d;
+  for (bool* flag :
+       {&Probe::w_FlgLGrp(d), &Probe::w_FlgLay(d), &Probe::w_FlgCol(d),
+        &Probe::w_FlgLtp(d), &Probe::w_FlgWid(d), &Probe::w_FlgMjs(d),
+        &Probe::w_FlgMbs(d), &Probe::w_FlgFont(d), &Probe::w_FlgPCol(d),
+        &Probe::w_FlgSCol(d)}) {
+    EXPECT_TRUE(*flag);
+  }
+  EXPECT_EQ(Probe::w_IPNo(d), 0);
+  EXPECT_EQ(Probe::w_LGrp(d), 0);
+  EXPECT_EQ(Probe::w_Lay(d), 0);
+  EXPECT_EQ(Probe::w_Col(d), 1);
+  EXPECT_EQ(Probe::w_Ltp(d), 1);
+  EXPECT_EQ(Probe::w_Wid(d), 0);
+  EXPECT_EQ(Probe::w_Mjs(d), 1);
+  EXPECT_EQ(Probe::w_MjsW(d), 2.0);
+  EXPECT_EQ(Probe::w_MjsH(d), 2.0);
+  EXPECT_EQ(Probe::w_MjsD(d), 0.0);
+  EXPECT_EQ(Probe::w_MjsC(d), 1);
+  EXPECT_EQ(Probe::w_Mbs(d), 0);
+  EXPECT_EQ(Probe::w_Font(d),
+            u"<\uFF2D\uFF33\u0020\u30B4\u30B7\u30C3\u30AF>");
+  EXPECT_EQ(Probe::w_Font(d).size(), 9u);
+  EXPECT_EQ(Probe::w_Attr(d), 0);
+  EXPECT_EQ(Probe::w_CrvNo(d), 0);
+  EXPECT_FALSE(Probe::w_CrvFl(d));
+  EXPECT_FALSE(Probe::w_DimFl(d));
+  EXPECT_EQ(Probe::w_PtCol(d), 1);
+  EXPECT_EQ(Probe::w_SlCol(d), 0);
+}
+
+// Lengths after n appends: 0 -> 0, 1 -> 1000, 1000 -> 1000, 1001 -> 2000.
+TEST(DataModel, ListsGrowInBlocksOf1000) {
+  const struct {
+    int appends;
+    size_t length;
+  } steps[] = {{1, 1000}, {999, 1000}, {1000, 1000}, {1001, 2000},
+               {2000, 2000}, {2001, 3000}};
+  for (const EntityList& list : AllLists()) {
+    TJGdata d;
+    int done = 0;
+    for (const auto& step : steps) {
+      for (; done < step.appends; ++done) list.append(d);
+      EXPECT_EQ(list.count(d), step.appends) << list.name;
+      EXPECT_EQ(list.length(d), step.length) << list.name << " " << done;
+      EXPECT_EQ(d.EntNo.size(), step.length) << list.name << " " << done;
+    }
+    EXPECT_EQ(d.EntN, 2001);
+    EXPECT_EQ(d.EntNo[2000].yn, list.kind);
+    EXPECT_EQ(d.EntNo[2000].no, 2000);
+  }
+}
+
+TEST(DataModel, OutputBufferFollowsTheGrowthRule) {
+  TJGdata d;
+  for (int i = 0; i < 1001; ++i) AppendGrowing(d.t_Mem, d.t_MemN) = u"x";
+  EXPECT_EQ(d.t_MemN, 1001);
+  EXPECT_EQ(d.t_Mem.size(), 2000u);
+  EXPECT_EQ(d.t_Mem[1000], u"x");
+  EXPECT_EQ(d.t_Mem[1001], u"");  // new entries are empty
+}
+
+TEST(DataModel, EntitySequenceKeepsAppendOrderAndIndices) {
+  TJGdata d;
+  const EntityList& line = AllLists()[0];
+  const EntityList& circle = AllLists()[1];
+  circle.append(d);
+  line.append(d);
+  circle.append(d);
+  ASSERT_EQ(d.EntN, 3);
+  EXPECT_EQ(d.EntNo[0].yn, 2);
+  EXPECT_EQ(d.EntNo[0].no, 0);
+  EXPECT_EQ(d.EntNo[1].yn, 1);
+  EXPECT_EQ(d.EntNo[1].no, 0);
+  EXPECT_EQ(d.EntNo[2].yn, 2);
+  EXPECT_EQ(d.EntNo[2].no, 1);
+}
+
+// EntN is the sum of the counts and every entry indexes a valid record.
+TEST(DataModel, EntitySequenceListsEveryEntityOnce) {
+  TJGdata d;
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < AllLists().size(); ++i) {
+      for (size_t k = 0; k <= (i + round) % 3; ++k) AllLists()[i].append(d);
+    }
+  }
+  EXPECT_EQ(d.EntN, SumOfCounts(d));
+  std::vector<std::vector<bool>> seen(16);
+  for (const EntityList& list : AllLists()) seen[list.kind].resize(list.count(d));
+  for (int32_t e = 0; e < d.EntN; ++e) {
+    const TJwwEntNo& entry = d.EntNo[e];
+    ASSERT_GE(entry.yn, 1);
+    ASSERT_LE(entry.yn, 15);
+    ASSERT_GE(entry.no, 0);
+    ASSERT_LT(entry.no, static_cast<int32_t>(seen[entry.yn].size()));
+    EXPECT_FALSE(seen[entry.yn][entry.no]) << "listed twice";
+    seen[entry.yn][entry.no] = true;
+  }
+}
+
+TEST(DataModel, CurrentAttributesAreASnapshot) {
+  TJGdata d;
+  Probe::w_IPNo(d) = 2;
+  Probe::w_LGrp(d) = 3;
+  Probe::w_Lay(d) = 14;
+  Probe::w_Col(d) = 5;
+  Probe::w_Ltp(d) = 6;
+  Probe::w_Wid(d) = 7;
+  Probe::w_Attr(d) = 16;
+  const TJwwEntAttr before = Probe::GetCurAttr(d);
+  Probe::w_Col(d) = 9;
+  const TJwwEntAttr after = Probe::GetCurAttr(d);
+  EXPECT_EQ(before.Col, 5);
+  EXPECT_EQ(after.Col, 9);
+  EXPECT_EQ(before.IPNo, 2);
+  EXPECT_EQ(before.LGrp, 3);
+  EXPECT_EQ(before.Lay, 14);
+  EXPECT_EQ(before.Ltp, 6);
+  EXPECT_EQ(before.Wid, 7);
+  EXPECT_EQ(before.Attr, 16);
+}
+
+TEST(DataModel, CopyEntAttrCopiesEveryField) {
+  const TJwwEntAttr source{4, 1, 2, 10, 3, 5, 9, 0x123456};
+  TJwwEntAttr target;
+  TJGdata::CopyEntAttr(target, source);
+  EXPECT_EQ(target.IPNo, 4);
+  EXPECT_EQ(target.LGrp, 1);
+  EXPECT_EQ(target.Lay, 2);
+  EXPECT_EQ(target.Col, 10);
+  EXPECT_EQ(target.Ltp, 3);
+  EXPECT_EQ(target.Wid, 5);
+  EXPECT_EQ(target.Attr, 9);
+  EXPECT_EQ(target.SCol, 0x123456);
+}
+
+TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {
+  TJGdata d;
+  for (const EntityList& list : AllLists()) list.append(d);
+  AppendGrowing(d.t_Mem, d.t_MemN) = u"hd";
+  d.t_PLine.push_back(TJwwPLine{});
+  d.t_PLineN = 1;
+  d.RGB[1] = 0x00FF00;
+  d.ZumenXsize = 420;
+  d.IPoints[2].flg = true;
+  d.IPointN = 1;
+  d.LayName[17] = u"wall";
+  Probe::w_Col(d) = 7;
+  Probe::w_FlgCol(d) = false;
+
+  d.DataInit();
+  ExpectEmpty(d);
+  EXPECT_EQ(d.RGB[1], 0x00FF00);
+  EXPECT_EQ(d.ZumenXsize, 1189.0);
+  EXPECT_FALSE(d.IPoints[2].flg);
+  EXPECT_EQ(d.IPointN, 0);
+  EXPECT_EQ(d.LayName[17], u"");
+  EXPECT_EQ(Probe::w_Col(d), 1);
+  EXPECT_TRUE(Probe::w_FlgCol(d));
+
+  // The lists start over from index 0.
+  AllLists()[1].append(d);
+  EXPECT_EQ(d.EntNo[0].yn, 2);
+  EXPECT_EQ(d.EntNo[0].no, 0);
+  EXPECT_EQ(d.EntCirc.size(), 1000u);
+}
+
+TEST(DataModel, DataFreeReleasesEveryArray) {
+  TJGdata d;
+  for (const EntityList& list : AllLists()) list.append(d);
+  AppendGrowing(d.t_Mem, d.t_MemN);
+  d.DataFree();
+  for (const EntityList& list : AllLists()) EXPECT_EQ(list.length(d), 0u);
+  EXPECT_TRUE(d.EntNo.empty());
+  EXPECT_TRUE(d.IPoints.empty());
+  EXPECT_TRUE(d.LayName.empty());
+  EXPECT_TRUE(d.LGrpStat.empty());
+  EXPECT_TRUE(d.t_Mem.empty());
+}
+
+}  // namespace

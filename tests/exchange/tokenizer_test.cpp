@@ -1,0 +1,100 @@
+// The line tokenizer: separators, the quote and the equals sign that end the
+// splitting, the empty token after trailing separators, ignored lines, units
+// kept as they are, and the limit of 400 tokens.
+#include "exchange/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/exchange/reader_feed.h"
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+Tokens Split(LineTokens& tokens, std::string_view utf8_line) {
+  const std::u16string line = platform::Utf8ToUtf16(utf8_line);
+  Tokens out;
+  const int32_t n = tokens.Split(line);
+  EXPECT_EQ(n, tokens.size());
+  for (int32_t k = 0; k < n; ++k) out.push_back(U8(tokens[k]));
+  return out;
+}
+
+struct Case {
+  const char* line;
+  Tokens tokens;
+};
+
+TEST(Tokenizer, SplitsLinesAsTheHostWritesThem) {
+  const Case cases[] = {
+      {"ci 0 0 5", {"ci", "0", "0", "5"}},
+      {"  ci\t0 \t 0  5", {"ci", "0", "0", "5"}},  // runs count once
+      {"ci 0 0 5 ", {"ci", "0", "0", "5", ""}},    // trailing: empty token
+      {"ci 0 0 5\t\t", {"ci", "0", "0", "5", ""}},
+      {"", {}},
+      {" \t  ", {}},
+      {"\"", {}},
+      {"\" ", {" "}},
+      // The quote is dropped and ends the splitting; later quotes, equals
+      // signs and separators stay in the token.
+      {"ch 0 0 1 0 \"a  b \"c\" = d ", {"ch", "0", "0", "1", "0",
+                                        "a  b \"c\" = d "}},
+      // A quote right after a token continues that token.
+      {"cn\"$ＭＳ 明朝", {"cn$ＭＳ 明朝"}},
+      {"ab\"", {"ab"}},
+      // The equals sign is kept and ends the splitting.
+      {"file=C:\\jw w\\a.jww", {"file=C:\\jw w\\a.jww"}},
+      {"x =a \"b", {"x", "=a \"b"}},
+      // Half-width katakana, control characters, surrogate pairs and the
+      // ideographic space are ordinary units.
+      {"ｱｲ ｳ", {"ｱｲ", "ｳ"}},
+      {"a\x01" "b 𠮷\xE3\x80\x80x", {"a\x01" "b", "𠮷\xE3\x80\x80x"}},
+  };
+  LineTokens tokens;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Split(tokens, c.line), c.tokens);
+  }
+}
+
+TEST(Tokenizer, JoinedTokenDoesNotOutliveItsLine) {
+  LineTokens tokens;
+  EXPECT_EQ(Split(tokens, "cn\"$first font"), Tokens{"cn$first font"});
+  EXPECT_EQ(Split(tokens, "cn\"$2"), Tokens{"cn$2"});
+  EXPECT_EQ(Split(tokens, "a b"), (Tokens{"a", "b"}));
+}
+
+std::string Numbered(int count, const char* tail) {
+  std::string line;
+  for (int k = 0; k < count; ++k) line += std::to_string(k) + " ";
+  line.pop_back();
+  return line + tail;
+}
+
+TEST(Tokenizer, KeepsAtMost400Tokens) {
+  struct Limit {
+    int count;
+    const char* tail;
+    int32_t n;
+    const char* last;
+  };
+  const Limit cases[] = {
+      {399, " ", 400, ""},        // trailing separator: token 400 is empty
+      {400, "", 400, "399"},
+      {400, " ", 400, "399"},     // no empty token 401
+      {10000, "", 400, "399"},
+      {401, " \"tail", 400, "399"},
+  };
+  LineTokens tokens;
+  for (const Limit& c : cases) {
+    SCOPED_TRACE(c.count);
+    const Tokens got = Split(tokens, Numbered(c.count, c.tail));
+    ASSERT_EQ(static_cast<int32_t>(got.size()), c.n);
+    EXPECT_EQ(got.back(), c.last);
+  }
+}
+
+}  // namespace

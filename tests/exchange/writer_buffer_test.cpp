@@ -1,0 +1,101 @@
+// The output buffer: growth in blocks of 1000 lines, discarding, the comment
+// and area lines, and that no text can split its line in the exchange file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "exchange/JwwGaibu.h"
+#include "tests/exchange/writer_lines.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+TEST(OutputBuffer, GrowsInBlocksOfThousandAndKeepsOrder) {
+  TJGdata jg;
+  for (int i = 1; i <= 1000; ++i) jg.SendMem(u"line" + IntStr(i));
+  EXPECT_EQ(jg.t_MemN, 1000);
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  jg.SendMem(u"line1001");
+  EXPECT_EQ(jg.t_MemN, 1001);
+  EXPECT_EQ(jg.t_Mem.size(), 2000u);
+  const LineList lines = BufferedLines(jg, 998);
+  EXPECT_EQ(lines, (LineList{"line999", "line1000", "line1001"}));
+}
+
+TEST(OutputBuffer, StopDiscardsLinesButKeepsThePen) {
+  TJGdata jg;
+  jg.S_Init();
+  jg.S_LGrp(3);
+  jg.S_Line(0, 0, 1, 1);
+  jg.StopJwwGaibu();
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_TRUE(jg.t_Mem.empty());
+  EXPECT_EQ(jg.EncodeOutput(), "hq\r\n");
+  jg.S_LGrp(3);
+  EXPECT_EQ(jg.t_MemN, 0);
+  jg.S_Lay(0);
+  EXPECT_EQ(BufferedLines(jg), LineList{"ly0"});
+}
+
+TEST(OutputBuffer, CommentAndAreaLines) {
+  TJGdata jg;
+  jg.AreaX1 = -10.5;
+  jg.AreaY1 = 0;
+  jg.AreaX2 = 1189;
+  jg.AreaY2 = 841;
+  jg.S_Comment(u" two  words ");
+  jg.S_Comment(u"");
+  jg.S_Area();
+  EXPECT_EQ(BufferedLines(jg),
+            (LineList{"h# two  words ", "h#", "hn -10.5 0 1189 841"}));
+}
+
+// Regression: a NaN or infinity must never reach the host.
+TEST(OutputBuffer, AreaWithNonFiniteCornerWritesNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double TJGdata::*corner : {&TJGdata::AreaX1, &TJGdata::AreaY1,
+                                  &TJGdata::AreaX2, &TJGdata::AreaY2}) {
+    for (double bad : {nan, inf, -inf}) {
+      TJGdata jg;
+      jg.*corner = bad;
+      jg.S_Area();
+      EXPECT_EQ(jg.t_MemN, 0);
+    }
+  }
+}
+
+struct Injection {
+  const char* name;
+  std::function<void(TJGdata&)> call;
+  std::string bytes;  // the whole file
+};
+
+// Regression: CR, LF or NUL inside a text would end its line early and let the
+// host carry out the rest of the text as a command.
+TEST(OutputBuffer, LineBreaksInsideTextsCannotSplitTheLine) {
+  const std::u16string nul(1, u'\0');
+  const Injection cases[] = {
+      {"raw line", [](TJGdata& jg) { jg.SendMem(u"a\r\nhd"); },
+       "a  hd\r\n"},
+      {"text", [](TJGdata& jg) { jg.S_Text(1, 0, 0, 1, 0, u"x\nhd"); },
+       "cv 0 0 1 0 \"x hd\r\n"},
+      {"dimension",
+       [](TJGdata& jg) { jg.S_Dim(0, 0, 3, 4, 0, 0, 1, 0, u"5\rhd"); },
+       "msg\r\n0 0 3 4\r\ncs 0 0 1 0 \"5 hd\r\n"},
+      {"font", [](TJGdata& jg) { jg.S_Font(u"F\r\nhd"); },
+       "cn\"$F  hd\r\n"},
+      {"comment",
+       [nul](TJGdata& jg) { jg.S_Comment(u"c" + nul + u"hd\n\n"); },
+       "h#c hd  \r\n"},
+  };
+  for (const Injection& c : cases) {
+    TJGdata jg;
+    c.call(jg);
+    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The exchange file as written: its exact bytes in UTF-8 with mark and in the
+// ANSI code page, and that a failed write leaves the host's file as it was and
+// no temporary file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "platform/Encoding.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EncodingCase {
+  const char* name;
+  bool utf8;
+  std::vector<std::u16string> lines;
+  std::string bytes;
+};
+
+std::string Encode(const EncodingCase& c) {
+  TJGdata jg;
+  jg.MojiCode = c.utf8;
+  for (const auto& line : c.lines) jg.SendMem(line);
+  return jg.EncodeOutput();
+}
+
+const std::string kMark = "\xEF\xBB\xBF";
+
+TEST(FileBytes, Utf8WithMarkAndCrLfAfterEveryLine) {
+  const EncodingCase cases[] = {
+      {"empty buffer", true, {}, kMark + "hq\r\n"},
+      {"lines", true, {u"lc1", u"0 0 10 5"}, kMark + "lc1\r\n0 0 10 5\r\n"},
+      {"kanji", true, {u"h#\u7DDA\u8272"},
+       kMark + "h#\xE7\xB7\x9A\xE8\x89\xB2\r\n"},
+      {"surrogate pair", true, {u"h#\U00020BB7"},
+       kMark + "h#\xF0\xA0\xAE\xB7\r\n"},
+      {"empty line kept", true, {u"", u"#"}, kMark + "\r\n#\r\n"},
+  };
+  for (const EncodingCase& c : cases) EXPECT_EQ(Encode(c), c.bytes) << c.name;
+}
+
+TEST(FileBytes, AnsiWithoutMark) {
+  EXPECT_EQ(Encode({"empty buffer", false, {}, ""}), "hq\r\n");
+  EXPECT_EQ(Encode({"ascii", false, {u"lg3", u"ly0"}, ""}), "lg3\r\nly0\r\n");
+  // The ANSI code page is CP932 off Windows; a Windows or Wine system with
+  // another code page cannot hold these characters the same way.
+  if (platform::Utf16ToAnsi(u"\u7DDA") != "\x90\xFC") {
+    GTEST_SKIP() << "the ANSI code page is not CP932";
+  }
+  const EncodingCase cases[] = {
+      {"kanji", false, {u"h#\u7DDA\u8272"}, "h#\x90\xFC\x90\x46\r\n"},
+      {"default font", false, {u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"},
+       "cn\"$<\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E>\r\n"},
+      {"unencodable", false, {u"h#a\u0E01b"}, "h#a?b\r\n"},
+  };
+  for (const EncodingCase& c : cases) EXPECT_EQ(Encode(c), c.bytes) << c.name;
+}
+
+// A buffer far larger than one encoding chunk comes out whole and in order.
+TEST(FileBytes, LargeBufferIsEncodedWhole) {
+  for (bool utf8 : {true, false}) {
+    TJGdata jg;
+    jg.MojiCode = utf8;
+    std::string expected = utf8 ? kMark : "";
+    for (int i = 0; i < 20000; ++i) {
+      const std::u16string line = u"h#\u7DDA" + IntStr(i);
+      jg.SendMem(line);
+      expected += (utf8 ? platform::Utf16ToUtf8(line)
+                        : platform::Utf16ToAnsi(line)) + "\r\n";
+    }
+    EXPECT_EQ(jg.EncodeOutput(), expected) << (utf8 ? "UTF-8" : "ANSI");
+  }
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class SaveTempFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    dir_ = fs::temp_directory_path() /
+           ("m517_writer_" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  static std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  // Every entry below the scratch folder, with the content of each file.
+  std::set<std::pair<std::string, std::string>> Tree() const {
+    std::set<std::pair<std::string, std::string>> tree;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+      tree.emplace(e.path().string(),
+                   e.is_regular_file() ? ReadBytes(e.path()) : "<folder>");
+    }
+    return tree;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveTempFileTest, ReplacesTheHostsFileWithTheEncodedBuffer) {
+  const fs::path file = dir_ / "JWC_TEMP.TXT";
+  WriteBytes(file, std::string(10000, 'x'));
+  TJGdata jg;
+  jg.MojiCode = true;
+  jg.S_Line(0, 0, 10, 5);
+  EXPECT_TRUE(jg.SaveTempFile(file.u16string()));
+  EXPECT_EQ(ReadBytes(file), kMark + "0 0 10 5\r\n");
+  EXPECT_EQ(Tree().size(), 1u);  // no temporary file left
+  EXPECT_EQ(jg.t_MemN, 1);       // the buffer stays
+}
+
+TEST_F(SaveTempFileTest, EmptyBufferWritesHq) {
+  const fs::path file = dir_ / "JWC_TEMP.TXT";
+  TJGdata jg;
+  EXPECT_TRUE(jg.SaveTempFile(file.u16string()));
+  EXPECT_EQ(ReadBytes(file), "hq\r\n");
+}
+
+// Regression: a failed write must not leave the host without its file or with
+// a half-written one.
+TEST_F(SaveTempFileTest, FailedWriteLeavesEverythingAsItWas) {
+  WriteBytes(dir_ / "plain_file", "host data");
+  fs::create_directories(dir_ / "folder");
+  WriteBytes(dir_ / "folder" / "inside", "kept");
+  const fs::path targets[] = {
+      dir_ / "missing" / "JWC_TEMP.TXT",     // folder does not exist
+      dir_ / "plain_file" / "JWC_TEMP.TXT",  // parent is a regular file
+      dir_ / "folder",                       // target is a folder
+  };
+  const auto before = Tree();
+  for (const fs::path& target : targets) {
+    TJGdata jg;
+    jg.S_Line(0, 0, 1, 1);
+    EXPECT_FALSE(jg.SaveTempFile(target.u16string())) << target;
+    EXPECT_EQ(Tree(), before) << target;
+    EXPECT_EQ(jg.t_MemN, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// File and process services, checked against std::filesystem (through
+// ScratchDir) as an independent view of what really is on disk.
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Encoding.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+using platform::ExecutablePath;
+using platform::IsRegularFile;
+using platform::ReadWholeFile;
+using platform::RemoveFile;
+using platform::RunProgram;
+using platform::WriteFileReplacing;
+
+// Bytes that a text-mode stream would change: CR LF, a lone LF, NUL and
+// Ctrl-Z (end of file for some Windows readers).
+constexpr char kAwkwardLiteral[] = "hp1 1 2\r\nline\n\0\x1A\xFF end";
+const std::string kAwkwardBytes(kAwkwardLiteral, sizeof kAwkwardLiteral - 1);
+
+std::string Pattern(size_t size) {
+  std::string s(size, '\0');
+  for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+  return s;
+}
+
+TEST(Files, WrittenBytesReadBackUnderAnyName) {
+  struct Case {
+    std::u16string name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {u"JWC_TEMP.TXT", kAwkwardBytes},
+      {u"線色ｱ.txt", "\x90\xFC\x90\x46"},
+      // Characters outside the ANSI code page: only the wide file API keeps them.
+      {u"é ü \U0001F600.dat", kAwkwardBytes},
+      {u"empty.txt", ""},
+      // Larger than one read or write buffer.
+      {u"large.bin", Pattern(200000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::Utf16ToUtf8(c.name));
+    ScratchDir scratch;
+    ASSERT_TRUE(WriteFileReplacing(scratch.Path(c.name), c.bytes));
+    std::string read = "stale";
+    ASSERT_TRUE(ReadWholeFile(scratch.Path(c.name), read));
+    EXPECT_EQ(read, c.bytes);
+    EXPECT_EQ(scratch.ReadFile(c.name), c.bytes);
+    // The file carries exactly the given name, and no temporary file remains.
+    EXPECT_EQ(scratch.List(), std::vector<std::u16string>{c.name});
+  }
+}
+
+TEST(Files, WriteReplacesLongerContentWhole) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"JWC_TEMP.TXT", "old content, longer than the new"));
+  ASSERT_TRUE(WriteFileReplacing(scratch.Path(u"JWC_TEMP.TXT"), "hq\r\n"));
+  EXPECT_EQ(scratch.ReadFile(u"JWC_TEMP.TXT"), "hq\r\n");
+  ASSERT_TRUE(WriteFileReplacing(scratch.Path(u"JWC_TEMP.TXT"), ""));
+  EXPECT_EQ(scratch.ReadFile(u"JWC_TEMP.TXT"), "");
+  EXPECT_TRUE(scratch.Exists(u"JWC_TEMP.TXT"));
+  EXPECT_EQ(scratch.List(), std::vector<std::u16string>{u"JWC_TEMP.TXT"});
+}
+
+// Each failure leaves the folder as it was: no half-written target, no
+// temporary file. Running as root ignores permissions, so the unwritable
+// places are ones that no user can write to.
+TEST(Files, FailedWriteLeavesEverythingAsItWas) {
+  struct Case {
+    const char* name;
+    std::u16string target;  // relative to the scratch folder
+  };
+  const std::vector<Case> cases = {
+      {"target is a folder", u"folder"},
+      {"folder does not exist", u"missing/JWC_TEMP.TXT"},
+      {"parent is a regular file", u"plain.txt/JWC_TEMP.TXT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir scratch;
+    ASSERT_TRUE(scratch.WriteFile(u"folder/inside.txt", "kept"));
+    ASSERT_TRUE(scratch.WriteFile(u"plain.txt", "plain"));
+    const auto before = scratch.List();
+    EXPECT_FALSE(WriteFileReplacing(scratch.Path(c.target), "new"));
+    EXPECT_EQ(scratch.List(), before);
+    EXPECT_EQ(scratch.List(u"folder"), std::vector<std::u16string>{u"inside.txt"});
+    EXPECT_EQ(scratch.ReadFile(u"folder/inside.txt"), "kept");
+    EXPECT_EQ(scratch.ReadFile(u"plain.txt"), "plain");
+  }
+  EXPECT_FALSE(WriteFileReplacing(u"", "new"));
+}
+
+// Windows refuses to replace a file that another handle holds open without
+// delete sharing; POSIX replaces it. Either way the target is whole and no
+// temporary file remains.
+TEST(Files, TargetHeldOpenIsEitherReplacedOrKept) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"JWC_TEMP.TXT", "old"));
+  bool replaced;
+  {
+    std::ifstream reader(std::filesystem::path(scratch.Path(u"JWC_TEMP.TXT")),
+                         std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+    replaced = WriteFileReplacing(scratch.Path(u"JWC_TEMP.TXT"), "new");
+  }
+  EXPECT_EQ(scratch.ReadFile(u"JWC_TEMP.TXT"), replaced ? "new" : "old");
+  EXPECT_EQ(scratch.List(), std::vector<std::u16string>{u"JWC_TEMP.TXT"});
+}
+
+TEST(Files, ReadFailsAndClearsForWhatIsNoFile) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.MakeDir(u"folder"));
+  for (const std::u16string& name :
+       {scratch.Path(u"missing.txt"), scratch.Path(u"folder"),
+        scratch.Path(u"missing/JWC_TEMP.TXT"), std::u16string()}) {
+    SCOPED_TRACE(platform::Utf16ToUtf8(name));
+    std::string bytes = "stale";
+    EXPECT_FALSE(ReadWholeFile(name, bytes));
+    EXPECT_EQ(bytes, "");
+  }
+}
+
+TEST(Files, IsRegularFileOnlyForFiles) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"線色.txt", "x"));
+  ASSERT_TRUE(scratch.WriteFile(u"empty.txt", ""));
+  ASSERT_TRUE(scratch.MakeDir(u"folder"));
+  EXPECT_TRUE(IsRegularFile(scratch.Path(u"線色.txt")));
+  EXPECT_TRUE(IsRegularFile(scratch.Path(u"empty.txt")));
+  EXPECT_FALSE(IsRegularFile(scratch.Path(u"folder")));
+  EXPECT_FALSE(IsRegularFile(scratch.Dir()));
+  EXPECT_FALSE(IsRegularFile(scratch.Path(u"missing.txt")));
+  EXPECT_FALSE(IsRegularFile(scratch.Path(u"missing/線色.txt")));
+  EXPECT_FALSE(IsRegularFile(u""));
+}
+
+TEST(Files, IsRegularFileFollowsSymbolicLinks) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"file.txt", "x"));
+  ASSERT_TRUE(scratch.MakeDir(u"folder"));
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_symlink(fs::path(scratch.Path(u"file.txt")),
+                     fs::path(scratch.Path(u"to_file")), ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+  fs::create_directory_symlink(fs::path(scratch.Path(u"folder")),
+                               fs::path(scratch.Path(u"to_folder")), ec);
+  ASSERT_FALSE(ec) << ec.message();
+  fs::create_symlink(fs::path(scratch.Path(u"gone.txt")),
+                     fs::path(scratch.Path(u"dangling")), ec);
+  ASSERT_FALSE(ec) << ec.message();
+  EXPECT_TRUE(IsRegularFile(scratch.Path(u"to_file")));
+  EXPECT_FALSE(IsRegularFile(scratch.Path(u"to_folder")));
+  EXPECT_FALSE(IsRegularFile(scratch.Path(u"dangling")));
+}
+
+TEST(Files, RemoveFileRemovesOnlyExistingFiles) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"線色.txt", "x"));
+  ASSERT_TRUE(scratch.WriteFile(u"folder/inside.txt", "x"));
+  EXPECT_TRUE(RemoveFile(scratch.Path(u"線色.txt")));
+  EXPECT_FALSE(scratch.Exists(u"線色.txt"));
+  EXPECT_FALSE(RemoveFile(scratch.Path(u"線色.txt")));
+  EXPECT_FALSE(RemoveFile(scratch.Path(u"folder")));
+  EXPECT_TRUE(scratch.Exists(u"folder/inside.txt"));
+  EXPECT_FALSE(RemoveFile(scratch.Path(u"missing/inside.txt")));
+  EXPECT_FALSE(RemoveFile(u""));
+}
+
+bool EndsWith(const std::u16string& s, std::u16string_view tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Files, ExecutablePathIsThisTestProgram) {
+  const std::u16string path = ExecutablePath();
+  SCOPED_TRACE(platform::Utf16ToUtf8(path));
+  EXPECT_TRUE(EndsWith(path, u"platform_tests") || EndsWith(path, u"platform_tests.exe"));
+  EXPECT_TRUE(std::filesystem::path(path).is_absolute());
+  EXPECT_TRUE(IsRegularFile(path));
+}
+
+// The test program runs itself as the child: this test, selected by filter,
+// writes the parameters it was given into its working folder and exits with
+// a code of its own. Run without the marker it does nothing.
+constexpr char16_t kChildMarker[] = u"--m517-child";
+constexpr char16_t kChildFilter[] = u"--gtest_filter=RunProgramChild.WritesItsParameters";
+constexpr int kChildExitCode = 7;
+
+std::vector<std::u16string> OwnParameters() {
+  std::vector<std::string> args = ::testing::internal::GetArgvs();
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return platform::CommandLineParameters(static_cast<int>(args.size()), argv.data());
+}
+
+std::string JoinAsUtf8(const std::vector<std::u16string>& parameters) {
+  std::string out;
+  for (const auto& p : parameters) out += "[" + platform::Utf16ToUtf8(p) + "]\n";
+  return out;
+}
+
+TEST(RunProgramChild, WritesItsParameters) {
+  const std::vector<std::u16string> own = OwnParameters();
+  size_t marker = 0;
+  while (marker < own.size() && own[marker] != kChildMarker) ++marker;
+  if (marker == own.size()) GTEST_SKIP() << "runs only as the child of RunProgram";
+  const std::vector<std::u16string> rest(own.begin() + static_cast<long>(marker) + 1, own.end());
+  // A relative name: lands in the working folder that the parent chose.
+  if (!WriteFileReplacing(u"parameters.txt", JoinAsUtf8(rest))) std::_Exit(1);
+  std::_Exit(kChildExitCode);
+}
+
+TEST(RunProgram, PassesParametersAndFolderAndReturnsTheExitCode) {
+  const std::vector<std::u16string> parameters = {
+      u"3",
+      u"45.5",
+      u"two words",
+      u"",
+      u"quote\"inside",
+      u"\"",
+      u"trailing backslash\\",
+      u"back\\\\slashes\\\"and quote",
+      u"\\\\server\\share\\",
+      u"tab\there",
+      u"線色ｱ",
+      u"é \U0001F600",
+  };
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.MakeDir(u"作業 folder"));
+  std::vector<std::u16string> child = {kChildFilter, kChildMarker};
+  child.insert(child.end(), parameters.begin(), parameters.end());
+  EXPECT_EQ(RunProgram(ExecutablePath(), child, scratch.Path(u"作業 folder")), kChildExitCode);
+  EXPECT_EQ(scratch.ReadFile(u"作業 folder/parameters.txt"), JoinAsUtf8(parameters));
+}
+
+TEST(RunProgram, ReturnsMinusOneWhenNothingStarts) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"not_a_program.txt", "text"));
+  EXPECT_EQ(RunProgram(scratch.Path(u"missing_program"), {}, scratch.Dir()), -1);
+  EXPECT_EQ(RunProgram(scratch.Path(u"not_a_program.txt"), {}, scratch.Dir()), -1);
+  EXPECT_EQ(RunProgram(u"", {}, scratch.Dir()), -1);
+  // The program exists but its working folder does not.
+  EXPECT_EQ(RunProgram(ExecutablePath(), {kChildFilter}, scratch.Path(u"missing")), -1);
+}
+
+}  // namespace

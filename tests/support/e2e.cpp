@@ -1,0 +1,72 @@
+// The end-to-end harness: copies the program once per ProgramFolder and
+// starts it through platform::RunProgram.
+#include "tests/support/e2e.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::u16string_view kExchangeName = u"JWC_TEMP.TXT";
+constexpr std::u16string_view kSettingsName = u"m517.dat";
+constexpr std::u16string_view kWorkFolder = u"elsewhere";
+
+bool EndsWith(const std::u16string& s, std::u16string_view tail) {
+  return s.size() >= tail.size() &&
+         s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::u16string ProgramName() {
+  return EndsWith(platform::ExecutablePath(), u".exe") ? u"m517.exe" : u"m517";
+}
+
+std::optional<std::string> ReadIfPresent(const std::u16string& name) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(name, bytes)) return std::nullopt;
+  return bytes;
+}
+
+void Replace(const ScratchDir& dir, std::u16string_view name,
+             const std::optional<std::string>& bytes) {
+  platform::RemoveFile(dir.Path(name));
+  if (bytes) dir.WriteFile(name, *bytes);
+}
+
+}  // namespace
+
+std::u16string BuiltProgramPath() {
+  const std::u16string self = platform::ExecutablePath();
+  const size_t sep = self.find_last_of(std::u16string{platform::PathSeparator(), u'/'});
+  return self.substr(0, sep + 1) + ProgramName();
+}
+
+ProgramFolder::ProgramFolder() {
+  program_ = dir_.Path(ProgramName());
+  dir_.MakeDir(kWorkFolder);
+  std::error_code ec;
+  fs::copy_file(fs::path(BuiltProgramPath()), fs::path(program_), ec);
+  if (!ec) {
+    fs::permissions(fs::path(program_), fs::perms::owner_exec,
+                    fs::perm_options::add, ec);
+  }
+  ready_ = !ec;
+  if (ec) error_ = BuiltProgramPath();
+}
+
+ProgramRunResult ProgramFolder::Run(const std::vector<std::u16string>& parameters,
+                                    const std::optional<std::string>& exchange,
+                                    const std::optional<std::string>& settings) {
+  Replace(dir_, kExchangeName, exchange);
+  Replace(dir_, kSettingsName, settings);
+  ProgramRunResult result;
+  result.exitCode =
+      platform::RunProgram(program_, parameters, dir_.Path(kWorkFolder));
+  result.exchange = ReadIfPresent(dir_.Path(kExchangeName));
+  result.settings = ReadIfPresent(dir_.Path(kSettingsName));
+  result.strayFiles = dir_.List(kWorkFolder);
+  return result;
+}

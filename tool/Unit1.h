@@ -1,0 +1,92 @@
+// Unit1: the tool's form TForm1. Shown, it reads JWC_TEMP.TXT beside the
+// executable and either runs the mode named by the first parameter or serves
+// as the settings dialog; closed, it writes the output and the settings file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+
+struct TSegment;
+
+class TForm1 : public platform::DialogHandlers {
+ public:
+  // exePath: full path of the executable; parameters: the command-line
+  // parameters after the program name. Nothing is read before FormShow.
+  TForm1(std::u16string exePath, std::vector<std::u16string> parameters);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Loads the settings and the exchange file; a mode run constructs and
+  // requests the close, a dialog run fills the controls and waits.
+  void FormShow();
+  // Runs once after the close was requested: writes the exchange file when
+  // the run was accepted, frees JG and saves the settings file.
+  void FormClose();
+
+  void Button1Click() override;  // OK
+  void Button2Click() override;  // Cancel
+  void Button3Click() override;  // register a preset
+  void Button4Click() override;  // delete the selected preset
+  void ListBox1Click() override;  // apply the selected preset
+  void CloseBoxClick() override;  // as Cancel
+
+  // The control models, for a toolkit back-end to draw.
+  platform::DialogView View();
+
+  // Settings file: dialog position, col, ltp, wid and the presets.
+  void OpenDatFile();
+  void SaveDatFile();
+
+  // ---- Controls ----
+  platform::FormModel Form;
+  platform::LabelModel LabelM, Label1, Label2, Label3;
+  platform::ComboBoxModel ComboBox1, ComboBox2, ComboBox3;
+  platform::ListBoxModel ListBox1;
+  platform::ButtonModel Button1, Button2, Button3, Button4;
+
+  // ---- State of the run ----
+  std::u16string AppPath;  // folder of the executable, with the separator
+  std::u16string DatFile;  // the executable's path with extension .dat
+  bool OKflag = false;     // accepted: the exchange file is written at close
+  int32_t pa = 0;          // mode 1..8, 0 for the dialog
+  double par = 0;          // angle of parameter 2, degrees
+  int32_t col = 0;         // colour list position, 0 = current colour
+  int32_t ltp = 0;         // line-type list position, 0 = current type
+  int32_t wid = -1;        // line width, -1 = current width
+  std::unique_ptr<TJGdata> JG;
+
+ private:
+  std::u16string TempFileName() const;
+  void ReadParameters();
+  void RequestClose();
+  void FillDialog();
+  bool ModeEntryHolds() const;
+  void RunMode();
+
+  // Constructions, one per mode (mode 5 is RunMode's own).
+  void TangentAtAngle();
+  void TangentsInDirection();
+  void TangentsFromIndicatedPoint();
+  void CommonTangents();
+  void CutLineBetweenPoints();
+  void TrimLineToPoints();
+  void MoveLineEndToPoint();
+
+  // Output steps the constructions share.
+  double Reach() const;
+  void SendZusun();
+  void SendDialogPenState();
+  void SendPickedLinePenState(const TJwwEntAttr& att);
+  void SendSegment(const TSegment& s);
+
+  std::u16string exePath_;
+  std::vector<std::u16string> parameters_;
+  bool closed_ = false;
+};

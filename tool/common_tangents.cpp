@@ -1,0 +1,91 @@
+// Mode 4's lines: circle pairs in closed form; pairs with an elliptic curve
+// by the sampling search, whose refined candidates fix the order of the
+// tangents they find, followed by the tangents they miss. Every line is
+// drawn from the common tangent's own contact and direction.
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <vector>
+
+#include "tool/common_tangents_parts.h"
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Mismatch of a candidate that found a common tangent (degrees).
+constexpr double kFound = 1e-10;
+// Normal angles (radians) closer than this name the same tangent; refined
+// candidates agree with the tangent they found to about 1e-12, and a
+// touching tangent, which the search reaches only to the square root of the
+// rounding, to about 1e-8.
+constexpr double kSameTangent = 1e-6;
+
+bool IsCircular(const TCurve& c) { return std::fabs(c.he - 1) <= 1e-10; }
+
+bool IsUsable(const TCurve& c) {
+  return std::isfinite(c.cx) && std::isfinite(c.cy) && std::isfinite(c.r) &&
+         std::isfinite(c.he) && std::isfinite(c.ka) && c.r > 0 && c.he > 0;
+}
+
+bool IsFinite(const TSegment& s) {
+  return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
+         std::isfinite(s.y2);
+}
+
+double TurnDistance(double a, double b) {
+  return std::fabs(std::remainder(a - b, kTwoPi));
+}
+
+// The tangent a refined candidate found, as an index into `normals`, or -1.
+int FoundTangent(const TCurve& c1, const TCurve& c2,
+                 const TSearchCandidate& candidate,
+                 const std::vector<double>& normals) {
+  double angle = candidate.angle;
+  double mismatch = candidate.mismatch;
+  RefineCommonTangent(candidate.family2, angle, mismatch, c1, c2);
+  if (!(std::fabs(mismatch) <= kFound)) return -1;
+  double m1 = 0, m2 = 0;
+  TContacts k;
+  if (!FamilyMismatches(c1, c2, angle, m1, m2, k)) return -1;
+  const double phi = ContactNormal(c1, candidate.family2 ? k.beta : k.alpha);
+  int nearest = -1;
+  for (int i = 0; i < static_cast<int>(normals.size()); ++i) {
+    const double d = TurnDistance(phi, normals[i]);
+    if (d <= kSameTangent &&
+        (nearest < 0 || d < TurnDistance(phi, normals[nearest]))) {
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
+                                    double reach) {
+  const std::vector<double> normals = CommonTangentNormals(c1, c2);
+  std::vector<bool> drawn(normals.size(), false);
+  std::vector<TSegment> lines;
+  if (normals.empty()) return lines;
+  for (const TSearchCandidate& candidate : SearchCandidates(c1, c2)) {
+    const int i = FoundTangent(c1, c2, candidate, normals);
+    if (i < 0 || drawn[i]) continue;
+    drawn[i] = true;
+    lines.push_back(CommonTangentSegment(c1, normals[i], reach));
+  }
+  for (std::size_t i = 0; i < normals.size(); ++i) {
+    if (!drawn[i]) lines.push_back(CommonTangentSegment(c1, normals[i], reach));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
+                                         double reach) {
+  if (!IsUsable(c1) || !IsUsable(c2) || !std::isfinite(reach)) return {};
+  std::vector<TSegment> lines = IsCircular(c1) && IsCircular(c2)
+                                    ? CircleCommonTangentLines(c1, c2, reach)
+                                    : SearchedLines(c1, c2, reach);
+  std::erase_if(lines, [](const TSegment& s) { return !IsFinite(s); });
+  return lines;
+}

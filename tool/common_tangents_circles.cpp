@@ -1,0 +1,59 @@
+// Common tangents of two circles in closed form: the outer pair, where the
+// radius difference fits in the distance of the centres, then the inner
+// pair, where the radius sum does. Circles that touch within rounding get
+// their two coinciding touching lines.
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "tool/common_tangents_parts.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Relative rounding of the centres' distance against a radius sum or
+// difference: about 45 units in the last place of the largest value that
+// entered them (coordinates far from the origin round their difference).
+constexpr double kTouchRounding = 1e-14;
+
+double LargestMagnitude(const TCurve& a, const TCurve& b) {
+  return std::fmax(std::fmax(std::fmax(std::fabs(a.cx), std::fabs(a.cy)),
+                             std::fmax(std::fabs(b.cx), std::fabs(b.cy))),
+                   a.r + b.r);
+}
+
+// The two tangents whose contacts on c1 lie at m + u and m - u, where
+// cos u = s / d (s: radius difference for outer, sum for inner tangents).
+void AddTangentPair(const TCurve& c1, double m, double d, double s,
+                    double magnitude, double reach,
+                    std::vector<TSegment>& lines) {
+  double q = d * d - s * s;
+  if (std::fabs(d - s) <= kTouchRounding * magnitude) q = 0;
+  if (q < 0) return;
+  const double u = VectorAngle(s, std::sqrt(q));
+  for (const double l : {m + u, m - u}) {
+    const double tx = c1.cx + c1.r * std::cos(l);
+    const double ty = c1.cy + c1.r * std::sin(l);
+    lines.push_back(TSegment{tx + reach * std::cos(l + kPi / 2),
+                             ty + reach * std::sin(l + kPi / 2),
+                             tx + reach * std::cos(l - kPi / 2),
+                             ty + reach * std::sin(l - kPi / 2)});
+  }
+}
+
+}  // namespace
+
+std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
+                                               double reach) {
+  // Equal radii swap too, so their lines sit on the second picked circle.
+  if (!(c1.r > c2.r)) std::swap(c1, c2);
+  const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
+  const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);
+  const double magnitude = LargestMagnitude(c1, c2);
+  std::vector<TSegment> lines;
+  AddTangentPair(c1, m, d, c1.r - c2.r, magnitude, reach, lines);
+  AddTangentPair(c1, m, d, c1.r + c2.r, magnitude, reach, lines);
+  return lines;
+}

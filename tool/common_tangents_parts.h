@@ -1,0 +1,59 @@
+// The pieces of CommonTangentLines, shared by its source files and the
+// benchmark: the closed form for circle pairs, the sampling search with its
+// signed mismatch, and the complete set of common tangents. Not for the form.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "tool/Tangents.h"
+
+// Closed form for two circles (flatness and tilt are ignored). The larger
+// circle becomes curve 1 (equal radii swap too); outer tangents +, -, then
+// inner tangents +, -. Circles that touch within rounding get both lines of
+// the touching kind. REQUIRES: positive finite radii, finite centres.
+std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
+                                               double reach);
+
+// Signed mismatches (degrees, -90 < m <= 90) of both families at the point
+// of curve 2 at t degrees, from one call of EllipseTangentsFromPoint; its
+// contacts go to `contacts`. Returns false when that point lies inside or on
+// curve 1. The tangent directions are taken without scale (unlike
+// EllipseTangentDir), so tiny curves behave like large ones.
+bool FamilyMismatches(const TCurve& c1, const TCurve& c2, double t, double& m1,
+                      double& m2, TContacts& contacts);
+
+// A candidate of the search: its family, angle on curve 2 (degrees) and
+// mismatch (degrees).
+struct TSearchCandidate {
+  bool family2 = false;
+  double angle = 0;
+  double mismatch = 90;
+};
+
+// The candidates of the two sampling passes over 36 points of curve 2 (every
+// 10 degrees), in refinement order: family 1 best, family 2 best, family 1
+// second, family 2 second. Ties keep the earlier sample; a second best never
+// comes from the sample of its family's best.
+std::array<TSearchCandidate, 4> SearchCandidates(const TCurve& c1,
+                                                 const TCurve& c2);
+
+// Normal angle (radians) of curve 1's outward normal at the point of
+// contact, from the family's parameter angle on curve 1.
+double ContactNormal(const TCurve& c1, double contact_angle);
+
+// Every common tangent of two curves, as the angle (radians, 0 <= phi < 2pi)
+// of curve 1's outward normal at its point of contact, ascending. Each
+// tangent appears once: a tangent of curves that touch (within rounding)
+// once, not twice. Empty for coincident curves. REQUIRES: positive finite
+// radii and flatness, finite centres and tilts.
+std::vector<double> CommonTangentNormals(const TCurve& c1, const TCurve& c2);
+
+// The drawn line of the common tangent whose normal on curve 1 is phi:
+// centred on the contact with curve 1, from the end in the line's direction
+// reduced to 0 ... pi first.
+TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach);
+
+// The segment centred on (x, y) from the end in direction dir (radians) to
+// the end in direction dir + pi.
+TSegment SegmentThrough(double x, double y, double dir, double reach);

@@ -1,0 +1,266 @@
+// Every common tangent of two curves, from their support functions. A line
+// with unit normal n(phi) touches curve k on its outer side at offset
+// h_k(phi) = n.C_k + w_k(phi); it touches both curves on the same side where
+// F_out = h_1 - h_2 vanishes and on opposite sides where
+// F_in = n.(C_1 - C_2) + w_1 + w_2 does. Their zeros are isolated on a grid
+// that follows both curves' bends, and bisected.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "tool/common_tangents_parts.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Grid points per curve, evenly spaced in its parameter angle: their normal
+// angles crowd where a flat curve's support function bends sharply.
+constexpr int kGridPerCurve = 64;
+// Cap on the halvings of a bracket no wider than a turn; about 55 reach
+// adjacent doubles, so the loops end by the endpoints meeting.
+constexpr int kBisections = 100;
+// Values of F within this many units of the largest input magnitude
+// (relative, about 45 units in the last place) count as zero: curves that
+// touch within rounding have one touching tangent, not none or two.
+constexpr double kTouchRounding = 1e-14;
+
+double DegToRad(double deg) { return deg / 180 * kPi; }
+
+// The pair scaled to size about 1, curve 2's centre at the origin.
+struct TPairFrame {
+  double dx = 0, dy = 0;  // curve 1's centre
+  double a1 = 0, b1 = 0, cos1 = 1, sin1 = 0;
+  double a2 = 0, b2 = 0, cos2 = 1, sin2 = 0;
+  double zero = 0;  // |F| at most this is zero
+};
+
+enum class Kind { kOuter, kInner };
+
+struct TValue {
+  double f = 0, df = 0;  // F and dF/dphi
+};
+
+// w(phi) and w'(phi) of a centred ellipse with semi-axes a, b and tilt
+// (cos, sin): sqrt((a cos psi)^2 + (b sin psi)^2) with psi = phi - tilt.
+void Width(double a, double b, double ct, double st, double cp, double sp,
+           double& w, double& dw) {
+  const double c = cp * ct + sp * st;
+  const double s = sp * ct - cp * st;
+  w = std::sqrt((a * c) * (a * c) + (b * s) * (b * s));
+  dw = (b * b - a * a) * s * c / w;
+}
+
+TValue Evaluate(const TPairFrame& p, Kind kind, double phi) {
+  const double cp = std::cos(phi);
+  const double sp = std::sin(phi);
+  double w1 = 0, dw1 = 0, w2 = 0, dw2 = 0;
+  Width(p.a1, p.b1, p.cos1, p.sin1, cp, sp, w1, dw1);
+  Width(p.a2, p.b2, p.cos2, p.sin2, cp, sp, w2, dw2);
+  const double sign = kind == Kind::kInner ? 1 : -1;
+  return TValue{cp * p.dx + sp * p.dy + w1 + sign * w2,
+                -sp * p.dx + cp * p.dy + dw1 + sign * dw2};
+}
+
+bool MakeFrame(const TCurve& c1, const TCurve& c2, TPairFrame& p) {
+  const double dx = c1.cx - c2.cx;
+  const double dy = c1.cy - c2.cy;
+  const double scale =
+      std::fmax(std::hypot(dx, dy), std::fmax(std::fmax(c1.r, c1.r * c1.he),
+                                              std::fmax(c2.r, c2.r * c2.he)));
+  if (!(scale > 0) || !std::isfinite(scale)) return false;
+  p.dx = dx / scale;
+  p.dy = dy / scale;
+  p.a1 = c1.r / scale;
+  p.b1 = c1.r * c1.he / scale;
+  p.a2 = c2.r / scale;
+  p.b2 = c2.r * c2.he / scale;
+  p.cos1 = std::cos(DegToRad(c1.ka));
+  p.sin1 = std::sin(DegToRad(c1.ka));
+  p.cos2 = std::cos(DegToRad(c2.ka));
+  p.sin2 = std::sin(DegToRad(c2.ka));
+  const double magnitude =
+      std::fmax(std::fmax(std::fmax(std::fabs(c1.cx), std::fabs(c1.cy)),
+                          std::fmax(std::fabs(c2.cx), std::fabs(c2.cy))),
+                scale);
+  p.zero = kTouchRounding * magnitude / scale;
+  return p.b1 > 0 && p.b2 > 0;
+}
+
+double ReduceTurn(double phi) {
+  phi = std::fmod(phi, kTwoPi);
+  if (phi < 0) phi += kTwoPi;
+  return phi >= kTwoPi ? 0 : phi;
+}
+
+// Normal angles of both curves at evenly spaced parameter angles, ascending.
+std::vector<double> NormalGrid(const TCurve& c1, const TCurve& c2) {
+  std::vector<double> grid;
+  grid.reserve(2 * kGridPerCurve);
+  for (const TCurve* c : {&c1, &c2}) {
+    for (int j = 0; j < kGridPerCurve; ++j) {
+      const double t = kTwoPi * j / kGridPerCurve;
+      grid.push_back(ReduceTurn(
+          std::atan2(std::sin(t), c->he * std::cos(t)) + DegToRad(c->ka)));
+    }
+  }
+  std::sort(grid.begin(), grid.end());
+  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+  return grid;
+}
+
+// A zero of F between a and b, where F has opposite signs (fa, fb nonzero).
+double BisectZero(const TPairFrame& p, Kind kind, double a, double fa,
+                  double b, double fb) {
+  for (int i = 0; i < kBisections; ++i) {
+    const double mid = a + (b - a) / 2;
+    if (mid == a || mid == b) break;
+    const double fm = Evaluate(p, kind, mid).f;
+    if (fm == 0) return mid;
+    if ((fm < 0) == (fa < 0)) {
+      a = mid;
+      fa = fm;
+    } else {
+      b = mid;
+      fb = fm;
+    }
+  }
+  return std::fabs(fa) <= std::fabs(fb) ? a : b;
+}
+
+// The minimum (or maximum) of F between a and b, where F' goes from <= 0 to
+// > 0 (>= 0 to < 0): F' is bisected, so a touching tangent, a double zero of
+// F, is found to the last bits rather than to the square root of them.
+double BisectExtremum(const TPairFrame& p, Kind kind, double a, double b,
+                      bool minimum) {
+  for (int i = 0; i < kBisections; ++i) {
+    const double mid = a + (b - a) / 2;
+    if (mid == a || mid == b) break;
+    const double dm = Evaluate(p, kind, mid).df;
+    if (minimum ? dm <= 0 : dm >= 0) {
+      a = mid;
+    } else {
+      b = mid;
+    }
+  }
+  return a;
+}
+
+// Zeros of F in the grid cell [a, b) with values va, vb at its ends.
+void CellZeros(const TPairFrame& p, Kind kind, double a, TValue va, double b,
+               TValue vb, std::vector<double>& zeros) {
+  if (va.f == 0) {
+    zeros.push_back(a);
+    return;
+  }
+  if (vb.f == 0) return;  // the next cell's start
+  if ((va.f < 0) != (vb.f < 0)) {
+    zeros.push_back(BisectZero(p, kind, a, va.f, b, vb.f));
+    return;
+  }
+  // Same sign at both ends: an extremum inside may reach zero or beyond.
+  const bool minimum = va.f > 0;
+  const bool turns = minimum ? (va.df <= 0 && vb.df > 0)
+                             : (va.df >= 0 && vb.df < 0);
+  if (!turns) return;
+  const double e = BisectExtremum(p, kind, a, b, minimum);
+  const double fe = Evaluate(p, kind, e).f;
+  if (std::fabs(fe) <= p.zero) {
+    zeros.push_back(e);  // touching
+  } else if ((fe < 0) != (va.f < 0)) {
+    zeros.push_back(BisectZero(p, kind, a, va.f, e, fe));
+    zeros.push_back(BisectZero(p, kind, e, fe, b, vb.f));
+  }
+}
+
+// Zeros whose F stays within rounding of zero between them are one touching
+// tangent (a double zero that rounding split); it lies at their extremum.
+std::vector<double> MergeTouching(const TPairFrame& p, Kind kind,
+                                  std::vector<double> zeros) {
+  for (double& z : zeros) z = ReduceTurn(z);
+  std::sort(zeros.begin(), zeros.end());
+  const std::size_t n = zeros.size();
+  std::vector<bool> absorbed(n, false);
+  std::vector<double> merged;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (absorbed[i]) continue;
+    const std::size_t j = (i + 1) % n;
+    const double a = zeros[i];
+    const double b = j == 0 ? zeros[0] + kTwoPi : zeros[j];
+    if (j == i || absorbed[j] || b - a > 0.1 ||
+        std::fabs(Evaluate(p, kind, a + (b - a) / 2).f) > p.zero) {
+      merged.push_back(a);
+      continue;
+    }
+    const bool minimum = Evaluate(p, kind, a).df <= 0;
+    if (j == 0) merged.erase(merged.begin());  // zeros[0] stood alone
+    absorbed[i] = absorbed[j] = true;
+    merged.push_back(ReduceTurn(BisectExtremum(p, kind, a, b, minimum)));
+  }
+  std::sort(merged.begin(), merged.end());
+  return merged;
+}
+
+std::vector<double> Zeros(const TPairFrame& p, Kind kind,
+                          const std::vector<double>& grid) {
+  std::vector<TValue> values;
+  values.reserve(grid.size());
+  for (const double phi : grid) values.push_back(Evaluate(p, kind, phi));
+  std::vector<double> zeros;
+  const std::size_t n = grid.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double b = j == 0 ? grid[0] + kTwoPi : grid[j];
+    CellZeros(p, kind, grid[i], values[i], b, values[j], zeros);
+  }
+  return MergeTouching(p, kind, std::move(zeros));
+}
+
+bool Coincident(const TPairFrame& p, const std::vector<double>& grid) {
+  return std::all_of(grid.begin(), grid.end(), [&](double phi) {
+    return std::fabs(Evaluate(p, Kind::kOuter, phi).f) <= p.zero;
+  });
+}
+
+}  // namespace
+
+std::vector<double> CommonTangentNormals(const TCurve& c1, const TCurve& c2) {
+  TPairFrame p;
+  if (!MakeFrame(c1, c2, p)) return {};
+  const std::vector<double> grid = NormalGrid(c1, c2);
+  if (Coincident(p, grid)) return {};
+  std::vector<double> normals = Zeros(p, Kind::kOuter, grid);
+  const std::vector<double> inner = Zeros(p, Kind::kInner, grid);
+  normals.insert(normals.end(), inner.begin(), inner.end());
+  std::sort(normals.begin(), normals.end());
+  return normals;
+}
+
+TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
+  // The contact with outward normal (cos psi, sin psi) in the curve's own
+  // frame is r (cos psi, he^2 sin psi) / sqrt(cos^2 psi + he^2 sin^2 psi).
+  const double ka = DegToRad(c1.ka);
+  const double c = std::cos(phi - ka);
+  const double s = std::sin(phi - ka);
+  const double k = c1.r / std::sqrt(c * c + (c1.he * s) * (c1.he * s));
+  const double u = k * c;
+  const double v = k * c1.he * c1.he * s;
+  const double x = c1.cx + std::cos(ka) * u - std::sin(ka) * v;
+  const double y = c1.cy + std::sin(ka) * u + std::cos(ka) * v;
+  // The line's direction reduced to (-1e-10, pi - 1e-10], so that a line
+  // within rounding of horizontal always starts on the +x side.
+  double dir = std::fmod(phi + kPi / 2, kPi);
+  if (dir < 0) dir += kPi;
+  if (dir > kPi - 1e-10) dir -= kPi;
+  return SegmentThrough(x, y, dir, reach);
+}
+
+TSegment SegmentThrough(double x, double y, double dir, double reach) {
+  return TSegment{x + reach * std::cos(dir), y + reach * std::sin(dir),
+                  x + reach * std::cos(dir + kPi),
+                  y + reach * std::sin(dir + kPi)};
+}

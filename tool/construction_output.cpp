@@ -1,0 +1,41 @@
+// Output steps every construction shares: the "bz" line, the pen state of
+// the dialog's choices or of a picked line, and the drawn segments. Colours
+// go through S_ColRGB so that an RGB colour always travels with its value.
+#include <cmath>
+
+#include "tool/Tangents.h"
+#include "tool/Unit1.h"
+
+double TForm1::Reach() const { return JG->ZumenXsize + JG->ZumenYsize; }
+
+void TForm1::SendZusun() {
+  if (JG->Zusun) JG->SendMem(u"bz");
+}
+
+// The current layer group and layer, and the dialog's colour, line type and
+// width as list positions; an RGB current colour keeps the host's value.
+void TForm1::SendDialogPenState() {
+  JG->S_LGrp(JG->CurLGrp);
+  JG->S_Lay(JG->CurLay);
+  JG->S_ColRGB(col, 1, JG->CurSCol);
+  JG->S_Ltp(ltp, 1);
+  JG->S_Wid(wid);
+}
+
+// The picked line's own attributes, as exchange numbers.
+void TForm1::SendPickedLinePenState(const TJwwEntAttr& att) {
+  JG->S_LGrp(att.LGrp);
+  JG->S_Lay(att.Lay);
+  JG->S_ColRGB(att.Col, 0, att.SCol);
+  JG->S_Ltp(att.Ltp, 0);
+  JG->S_Wid(att.Wid);
+  JG->S_Attr(att.Attr);
+}
+
+// A segment whose numbers overflowed is no drawing: it is left out.
+void TForm1::SendSegment(const TSegment& s) {
+  if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
+      std::isfinite(s.y2)) {
+    JG->S_Line(s.x1, s.y1, s.x2, s.y2);
+  }
+}

@@ -1,0 +1,80 @@
+// The settings dialog: its colour and line-type lists, and the handlers of
+// OK, Cancel, the close box, the preset buttons and the preset list. Only the
+// OK button takes the controls' values into col, ltp and wid.
+#include "tool/Unit1.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+void AddNumbered(platform::ComboBoxModel& box, const std::u16string& text,
+                 int32_t first, int32_t last) {
+  for (int32_t k = first; k <= last; ++k) box.Add(text + IntStr(k));
+}
+
+void FillColourList(platform::ComboBoxModel& box) {
+  box.Clear();
+  box.Add(u"現在線色");
+  AddNumbered(box, u"線色", 1, 9);
+  AddNumbered(box, u"SXF-", 1, 256);
+}
+
+void FillLineTypeList(platform::ComboBoxModel& box) {
+  box.Clear();
+  box.Add(u"現在線種");
+  AddNumbered(box, u"線種", 1, 9);
+  AddNumbered(box, u"ランダム線", 1, 5);
+  AddNumbered(box, u"倍長線種", 1, 4);
+  AddNumbered(box, u"SXF-", 1, 32);
+}
+
+bool HasSelection(const platform::ListBoxModel& list) {
+  return !list.Items.empty() && list.ItemIndex >= 0 &&
+         list.ItemIndex < static_cast<int>(list.Items.size());
+}
+
+}  // namespace
+
+void TForm1::FillDialog() {
+  FillColourList(ComboBox1);
+  FillLineTypeList(ComboBox2);
+  ComboBox3.Text.clear();
+  ComboBox1.Select(col);
+  ComboBox2.Select(ltp);
+  if (wid >= 0) ComboBox3.Text = IntStr(wid);
+}
+
+void TForm1::Button1Click() {
+  col = ComboBox1.ItemIndex;
+  ltp = ComboBox2.ItemIndex;
+  wid = ComboBox3.Text.empty() ? -1 : StrToIntSafe(ComboBox3.Text);
+  OKflag = true;
+  RequestClose();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  RequestClose();
+}
+
+void TForm1::CloseBoxClick() { Button2Click(); }
+
+void TForm1::Button3Click() {
+  ListBox1.Add(u"C=" + IntStr(ComboBox1.ItemIndex) + u" L=" +
+               IntStr(ComboBox2.ItemIndex) + u" W=" + ComboBox3.Text);
+}
+
+void TForm1::Button4Click() {
+  if (HasSelection(ListBox1)) ListBox1.Delete(ListBox1.ItemIndex);
+}
+
+// A preset reads "C=" colour " L=" line type " W=" width text.
+void TForm1::ListBox1Click() {
+  if (!HasSelection(ListBox1)) return;
+  std::u16string s = ListBox1.Items[ListBox1.ItemIndex];
+  const int32_t p = StrPos0(u" L=", s);
+  ComboBox1.Select(StrToIntSafe(SubStr(s, 2, p - 2)));
+  s = SubStrFrom(s, p + 3);
+  const int32_t q = StrPos0(u" W=", s);
+  ComboBox2.Select(StrToIntSafe(SubStr(s, 0, q)));
+  ComboBox3.Text = SubStrFrom(s, q + 3);
+}

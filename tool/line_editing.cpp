@@ -1,0 +1,97 @@
+// Modes 6 to 8: cut, trim or extend the first picked line by indicated
+// points, which act through their projections onto the infinite line. The
+// output removes the picked entities ("hd") and redraws the pieces with the
+// line's own attributes; S and E are written as read.
+#include "tool/Tangents.h"
+#include "tool/Unit1.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// Positions along the line: x1 plus the signed distance from S, found by
+// turning the point about S until the line is horizontal.
+class LineFrame {
+ public:
+  explicit LineFrame(const TJwwEntLine& line)
+      : x1_(line.x1), y1_(line.y1),
+        theta_(VectorAngle(line.x2 - line.x1, line.y2 - line.y1)) {}
+
+  double Position(double x, double y) const {
+    double rx = 0, ry = 0;
+    RotatePointRad(x, y, x1_, y1_, -theta_, rx, ry);
+    return rx;
+  }
+  void Projection(double position, double& x, double& y) const {
+    RotatePointRad(position, y1_, x1_, y1_, theta_, x, y);
+  }
+
+ private:
+  double x1_, y1_, theta_;
+};
+
+// Indicated points 2 and 3 ordered along the line, with their projections.
+struct CutPoints {
+  double ax = 0, ay = 0, bx = 0, by = 0;  // projections A', B'
+  bool aBeforeStart = false;
+  bool bPastEnd = false;
+};
+
+CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
+  const LineFrame frame(line);
+  const TJwwIndPoint& p2 = jg.IPoints[2];
+  const TJwwIndPoint& p3 = jg.IPoints[3];
+  double a = frame.Position(p2.x, p2.y);
+  double b = frame.Position(p3.x, p3.y);
+  if (a > b) ExchangeReals(a, b);
+  const double end = frame.Position(line.x2, line.y2);
+  CutPoints cut;
+  frame.Projection(a, cut.ax, cut.ay);
+  frame.Projection(b, cut.bx, cut.by);
+  cut.aBeforeStart = a < line.x1 + 1e-10;
+  cut.bPastEnd = b > end - 1e-10;
+  return cut;
+}
+
+}  // namespace
+
+void TForm1::CutLineBetweenPoints() {
+  const TJwwEntLine& line = JG->EntLine[0];
+  const CutPoints cut = ProjectCutPoints(*JG, line);
+  JG->SendMem(u"hd");
+  SendZusun();
+  SendPickedLinePenState(line.att);
+  if (!cut.aBeforeStart) SendSegment({line.x1, line.y1, cut.ax, cut.ay});
+  if (!cut.bPastEnd) SendSegment({cut.bx, cut.by, line.x2, line.y2});
+}
+
+void TForm1::TrimLineToPoints() {
+  const TJwwEntLine& line = JG->EntLine[0];
+  const CutPoints cut = ProjectCutPoints(*JG, line);
+  JG->SendMem(u"hd");
+  SendZusun();
+  SendPickedLinePenState(line.att);
+  const double fromX = cut.aBeforeStart ? line.x1 : cut.ax;
+  const double fromY = cut.aBeforeStart ? line.y1 : cut.ay;
+  const double toX = cut.bPastEnd ? line.x2 : cut.bx;
+  const double toY = cut.bPastEnd ? line.y2 : cut.by;
+  SendSegment({fromX, fromY, toX, toY});
+}
+
+void TForm1::MoveLineEndToPoint() {
+  const TJwwEntLine& line = JG->EntLine[0];
+  const LineFrame frame(line);
+  const TJwwIndPoint& p1 = JG->IPoints[1];
+  const TJwwIndPoint& p2 = JG->IPoints[2];
+  const double a = frame.Position(p1.x, p1.y);
+  double qx = 0, qy = 0;
+  frame.Projection(frame.Position(p2.x, p2.y), qx, qy);
+  const double mid = (line.x1 + frame.Position(line.x2, line.y2)) / 2;
+  JG->SendMem(u"hd");
+  SendZusun();
+  SendPickedLinePenState(line.att);
+  if (a >= mid) {
+    SendSegment({line.x1, line.y1, qx, qy});  // the end E is replaced
+  } else {
+    SendSegment({qx, qy, line.x2, line.y2});  // the start S is replaced
+  }
+}

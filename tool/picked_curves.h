@@ -1,0 +1,22 @@
+// The picked circles and arcs as curves for the tangent constructions: which
+// one each mode takes, and whether a curve can be constructed on at all.
+#pragma once
+
+#include "exchange/JwwGaibu.h"
+#include "tool/Tangents.h"
+
+// The first picked circle (flatness 1, no tilt), else the first picked arc.
+// Returns false when neither was picked.
+bool FirstPickedCurve(const TJGdata& jg, TCurve& curve);
+
+// The two curves of the common tangents: the first two circles, the first
+// two arcs, or the first circle and the first arc when both kinds were
+// picked. Returns false with fewer than two curves.
+bool PickedCurvePair(const TJGdata& jg, TCurve& c1, TCurve& c2);
+
+// True when every value is finite and the radius and flatness are above the
+// drawing tolerance; constructions on other curves divide by zero.
+bool IsUsableCurve(const TCurve& curve);
+
+// True when the flatness is 1 within 1e-10: the tilt then plays no part.
+bool IsCircular(const TCurve& curve);

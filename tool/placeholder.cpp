@@ -1,1 +1,0 @@
-// Temporary translation unit until the tool's sources land.

@@ -1,0 +1,68 @@
+// The settings file beside the executable: dialog position, col, ltp, wid,
+// the preset count and one preset per line, UTF-8 with mark, CR LF. Missing
+// or unreadable files leave the defaults; a failed write keeps the old file.
+#include <string>
+#include <vector>
+
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "tool/Unit1.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// Lines end at CR, LF or CR LF; a final break adds no empty line.
+std::vector<std::u16string> SplitLines(const std::u16string& text) {
+  std::vector<std::u16string> lines;
+  std::u16string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      line += c;
+      continue;
+    }
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace
+
+void TForm1::OpenDatFile() {
+  Form.Left = 50;
+  Form.Top = 50;
+  col = 0;
+  ltp = 0;
+  wid = -1;
+  ListBox1.Clear();
+  if (!platform::IsRegularFile(DatFile)) return;
+  std::string bytes;
+  if (!platform::ReadWholeFile(DatFile, bytes)) return;
+  bool utf8 = false;
+  const std::vector<std::u16string> lines =
+      SplitLines(platform::DecodeByMark(bytes, utf8));
+  int32_t* const numbered[] = {&Form.Left, &Form.Top, &col, &ltp, &wid};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i < 5) {
+      *numbered[i] = StrToIntSafe(lines[i]);
+    } else if (i >= 6) {
+      ListBox1.Add(lines[i]);  // line 6, the preset count, is not trusted
+    }
+  }
+}
+
+void TForm1::SaveDatFile() {
+  std::vector<std::u16string> lines = {
+      IntStr(Form.Left), IntStr(Form.Top), IntStr(col), IntStr(ltp),
+      IntStr(wid), IntStr(static_cast<int32_t>(ListBox1.Items.size()))};
+  lines.insert(lines.end(), ListBox1.Items.begin(), ListBox1.Items.end());
+  std::u16string text;
+  for (const std::u16string& line : lines) text += line + u"\r\n";
+  // Written through a temporary file, so that a failed write keeps the
+  // user's previous presets instead of deleting them.
+  platform::WriteFileReplacing(DatFile,
+                               "\xEF\xBB\xBF" + platform::Utf16ToUtf8(text));
+}

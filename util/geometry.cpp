@@ -1,0 +1,130 @@
+// Plane geometry in drawing coordinates (y up, counterclockwise angles):
+// rotation, vector direction, reduction of degrees to one turn, ellipse
+// points, tolerant comparison and the intersection of two circles.
+#include <cmath>
+#include <numbers>
+
+#include "util/MyFunc.h"
+
+namespace {
+
+// Equal reals, snapped angles and the rounding grid of CircleIntersect.
+constexpr double kTol = 1e-10;
+
+// pi/180 to 15 significant digits; the host's rotations use this value.
+constexpr double kDegToRad = 0.017453292519943277778;
+
+// 2*pi to 15 significant digits (not the full-precision value), so that
+// angles agree with the host's to the last bit.
+constexpr double kTurn = 6.28318530717958;
+
+// Rounds v to the grid of 1e-10, half up for positive values. Done in
+// floating point: v / 1e-10 exceeds any 64-bit integer on ordinary drawings
+// (the Heron product of a 300 mm circle and a point 1.8 m away is ~7e10).
+double RoundToGrid(double v) { return kTol * std::trunc(v / kTol + 0.5); }
+
+}  // namespace
+
+void RotatePointRad(double px, double py, double cx, double cy, double a,
+                    double& x, double& y) {
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  x = cx + c * (px - cx) - s * (py - cy);
+  y = cy + s * (px - cx) + c * (py - cy);
+}
+
+void RotatePointDeg(double px, double py, double cx, double cy, double a,
+                    double& x, double& y) {
+  RotatePointRad(px, py, cx, cy, a * kDegToRad, x, y);
+}
+
+double VectorAngle(double dx, double dy) {
+  if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14) return 0.0;
+  const double r = std::atan2(dy, dx);
+  if (SameReal(0.0, r)) return 0.0;
+  return r < 0 ? r + kTurn : r;
+}
+
+double NormalizeDeg(double x) {
+  if (!std::isfinite(x)) return 0.0;
+  // fmod is exact, so this equals repeated whole-turn steps wherever those
+  // are exact too, and it ends where a step of 360 would be absorbed.
+  x = std::fmod(x, 360.0);
+  if (x < 0) x += 360.0;
+  if (x >= 360.0) x -= 360.0;  // a tiny negative x rounds up to 360
+  if (std::fabs(x) <= kTol || std::fabs(std::fabs(x) - 360.0) <= kTol)
+    return 0.0;
+  return x;
+}
+
+double PointDistance(double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void EllipsePoint(double cx, double cy, double r, double he, double ka,
+                  double t, double& x, double& y) {
+  const double u = r * std::cos(t);
+  const double v = r * he * std::sin(t);
+  RotatePointRad(u, v, 0.0, 0.0, ka, x, y);
+  x += cx;
+  y += cy;
+}
+
+void EllipsePointDeg(double cx, double cy, double r, double he, double ka,
+                     double t, double& x, double& y) {
+  EllipsePoint(cx, cy, r, he, ka / 180.0 * std::numbers::pi,
+               t / 180.0 * std::numbers::pi, x, y);
+}
+
+bool SameReal(double a, double b) { return std::fabs(a - b) <= kTol; }
+
+int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
+                        double cy2, double r2, double& x1, double& y1,
+                        double& x2, double& y2) {
+  const double dx = cx1 - cx2;
+  const double dy = cy1 - cy2;
+  if (std::fabs(dx) < kTol && std::fabs(dy) < kTol) return 0;
+
+  // Frame: origin centre 2, x axis towards centre 1.
+  const double phi = VectorAngle(dx, dy);
+  const double cn = std::cos(-phi);
+  const double sn = std::sin(-phi);
+  const double X = cx2 + cn * dx - sn * dy;
+  const double Y = cy2 + sn * dx + cn * dy;
+  const double d = std::fabs(X - cx2);
+  // Centres closer than the coordinates resolve (1e-10 apart at 1e7) can
+  // meet here; they are equal centres, not a division by zero.
+  if (d == 0) return 0;
+
+  const double g = RoundToGrid(r1 + r2 - d);
+  if (g < 0) return 0;  // apart
+  const double k = RoundToGrid(std::fabs(r1 - r2) - d);
+  if (k > 0) return 0;  // one inside the other
+  const int32_t n = (g == 0 || k == 0) ? 1 : 2;
+
+  // Height of the triangle (r1, r2, d) over d by Heron's formula, and the
+  // offset of its foot from centre 1.
+  const double s = (r1 + r2 + d) / 2;
+  double area2 = RoundToGrid(s * (s - r1) * (s - r2) * (s - d));
+  if (area2 < 0) area2 = 0;
+  const double h = 2 * std::sqrt(area2) / d;
+  const double w = std::sqrt(std::fabs(RoundToGrid(r1 * r1 - h * h)));
+
+  // The foot on the side of centre 1 that agrees better with circle 2.
+  const double miss_near = (X - w - cx2) * (X - w - cx2) + h * h - r2 * r2;
+  const double miss_far = (X + w - cx2) * (X + w - cx2) + h * h - r2 * r2;
+  const double f = std::fabs(miss_near) > std::fabs(miss_far) ? X + w : X - w;
+
+  const double a = f - cx2;
+  const double b1 = Y + h - cy2;
+  const double b2 = Y - h - cy2;
+  const double c = std::cos(phi);
+  const double sp = std::sin(phi);
+  x1 = cx2 + c * a - sp * b1;
+  y1 = cy2 + sp * a + c * b1;
+  x2 = cx2 + c * a - sp * b2;
+  y2 = cy2 + sp * a + c * b2;
+  return n;
+}

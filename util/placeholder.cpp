@@ -1,1 +1,0 @@
-// Temporary translation unit until the helpers land.
