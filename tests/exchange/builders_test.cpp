@@ -1,11 +1,11 @@
 // Tests of the A_ setters and adders: values brought into range, degenerate
 // geometry dropped at the 1e-10 boundaries, the four-corner reduction, the
 // fields a new record takes and the attributed overloads.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "exchange/JwwGaibu.h"
 #include "tests/exchange/writer_lines.h"
@@ -48,10 +48,15 @@ TEST(BuilderSetters, BringValuesIntoRange) {
     int32_t in, wid, mbs, scol;
   };
   const Case cases[] = {
-      {-1, 12, 0, 0},         {0, 0, 0, 0},          {8, 8, 8, 8},
-      {9, 9, 0, 9},           {30000, 30000, 0, 30000},
-      {30001, 0, 0, 30001},   {-2, 0, 0, 0},
-      {16777215, 0, 0, 16777215}, {16777216, 0, 0, 0},
+      {-1, 12, 0, 0},
+      {0, 0, 0, 0},
+      {8, 8, 8, 8},
+      {9, 9, 0, 9},
+      {30000, 30000, 0, 30000},
+      {30001, 0, 0, 30001},
+      {-2, 0, 0, 0},
+      {16777215, 0, 0, 16777215},
+      {16777216, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -219,28 +224,26 @@ TEST(BuilderAdders, DropDegenerateGeometryAtTheToleranceBoundaries) {
        [](TJGdata& j) { j.A_Dim(1, 1, 1, 1, 0, 0, 1, 0, u"x"); }, 0},
       {"dim text vector zero",
        [](TJGdata& j) { j.A_Dim(0, 0, 1, 1, 0, 0, 0, 0, u"x"); }, 0},
-      {"dim blank text", [](TJGdata& j) { j.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u""); },
-       kKindDim},
-      {"solid2 points coincide", [](TJGdata& j) { j.A_Solid2(1, 1, 1, 1); },
-       0},
+      {"dim blank text",
+       [](TJGdata& j) { j.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u""); }, kKindDim},
+      {"solid2 points coincide", [](TJGdata& j) { j.A_Solid2(1, 1, 1, 1); }, 0},
       {"solid2", [](TJGdata& j) { j.A_Solid2(0, 0, 1, 1); }, kKindSolid2},
       {"solid3 P1=P2", [](TJGdata& j) { j.A_Solid3(0, 0, 0, 0, 1, 1); }, 0},
       {"solid3 P2=P3", [](TJGdata& j) { j.A_Solid3(0, 0, 1, 1, 1, 1); }, 0},
       {"solid3 P3=P1", [](TJGdata& j) { j.A_Solid3(0, 0, 1, 1, 0, 0); }, 0},
-      {"solid3", [](TJGdata& j) { j.A_Solid3(0, 0, 1, 0, 0, 1); },
-       kKindSolid3},
-      {"solidC code 3",
-       [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1, 0, 0, 90, 3); }, 0},
-      {"solidC code 5",
-       [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1, 0, 0, 90, 5); }, kKindSolidC},
+      {"solid3", [](TJGdata& j) { j.A_Solid3(0, 0, 1, 0, 0, 1); }, kKindSolid3},
+      {"solidC code 3", [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1, 0, 0, 90, 3); },
+       0},
+      {"solidC code 5", [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1, 0, 0, 90, 5); },
+       kKindSolidC},
       {"solidC code -1",
        [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1, 0, 0, 90, -1); }, kKindSolidC},
       {"solidC flat 0",
        [](TJGdata& j) { j.A_SolidC(0, 0, 5, 1e-10, 0, 0, 90, 0); }, 0},
       {"solidC r 0", [](TJGdata& j) { j.A_SolidC(0, 0, 0, 1, 0, 0, 90, 0); },
        0},
-      {"solidD code 5",
-       [](TJGdata& j) { j.A_SolidD(0, 0, 5, 1, 0, 0, 90, 5); }, 0},
+      {"solidD code 5", [](TJGdata& j) { j.A_SolidD(0, 0, 5, 1, 0, 0, 90, 5); },
+       0},
       {"solidD code -1",
        [](TJGdata& j) { j.A_SolidD(0, 0, 5, 1, 0, 0, 90, -1); }, 0},
       {"solidD code 100",
@@ -252,8 +255,8 @@ TEST(BuilderAdders, DropDegenerateGeometryAtTheToleranceBoundaries) {
        kKindSolidO},
       {"solidO ri 0", [](TJGdata& j) { j.A_SolidO(0, 0, 5, 1, 0, 0, 90, 0); },
        0},
-      {"solidO flat 0",
-       [](TJGdata& j) { j.A_SolidO(0, 0, 5, 0, 0, 0, 90, 1); }, 0},
+      {"solidO flat 0", [](TJGdata& j) { j.A_SolidO(0, 0, 5, 0, 0, 0, 90, 1); },
+       0},
       {"solidG ri = r", [](TJGdata& j) { j.A_SolidG(0, 0, 5, 1, 0, 0, 90, 5); },
        0},
       {"solidG", [](TJGdata& j) { j.A_SolidG(0, 0, 5, -1, 0, 0, 90, 1); },
@@ -278,15 +281,16 @@ TEST(BuilderAdders, FourCornerSolidReducesLikeTheWriter) {
       {"P4 on P3", {0, 0, 1, 0, 1, 1, 1, 1}, kKindSolid3, {0, 0, 1, 0, 1, 1}},
       {"P1 = P2 = P3: triangle refused", {0, 0, 0, 0, 0, 0, 1, 1}, 0, {}},
       {"P2 on P1 and P4 on P3", {0, 0, 0, 0, 1, 1, 1, 1}, 0, {}},
-      {"quadrilateral", {0, 0, 1, 0, 1, 1, 0, 1}, kKindSolid4,
+      {"quadrilateral",
+       {0, 0, 1, 0, 1, 1, 0, 1},
+       kKindSolid4,
        {0, 0, 1, 0, 1, 1, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TJGdata jg;
     jg.A_SCol(99);
-    jg.A_Solid4(c.c[0], c.c[1], c.c[2], c.c[3], c.c[4], c.c[5], c.c[6],
-                c.c[7]);
+    jg.A_Solid4(c.c[0], c.c[1], c.c[2], c.c[3], c.c[4], c.c[5], c.c[6], c.c[7]);
     if (c.kind == 0) {
       EXPECT_EQ(jg.EntN, 0);
       continue;
@@ -350,8 +354,11 @@ TEST(BuilderAdders, PointsAndMarksTakeThePointColourAndMarkValuesInRange) {
     double bai_stored;
     int32_t cod_stored;
   };
-  const Case cases[] = {{0, 12, 1, -3},   {1e-10, -7, 1, -7}, {-2, 11, -2, 11},
-                        {2e-10, -8, 2e-10, -3}, {0.5, 0, 0.5, 0}};
+  const Case cases[] = {{0, 12, 1, -3},
+                        {1e-10, -7, 1, -7},
+                        {-2, 11, -2, 11},
+                        {2e-10, -8, 2e-10, -3},
+                        {0.5, 0, 0.5, 0}};
   for (const Case& c : cases) jg.A_Mark(3, 4, c.bai, 45, c.cod);
   ASSERT_EQ(jg.EntMarkN, 5);
   for (int k = 0; k < 5; ++k) {

@@ -33,7 +33,7 @@ TEST(ReaderRules, DrawingSettings) {
       {"file name keeps its spaces", "file=C:\\jw w\\a b.jww",
        [](TJGdata& jg) { EXPECT_EQ(U8(jg.ZumenFile), "C:\\jw w\\a b.jww"); }},
       {"file= anywhere in t0 drops the first five units", "xxfile=a",
-       [](TJGdata& jg) { EXPECT_EQ(U8(jg.ZumenFile), "le=a"); }},
+       [](TJGdata& jg) { EXPECT_EQ(U8(jg.ZumenFile), "e=a"); }},
       {"axis angle", "hk 30", [](TJGdata& jg) { EXPECT_EQ(jg.Jikukaku, 30); }},
       {"axis angle needs a value", "hk",
        [](TJGdata& jg) { EXPECT_EQ(jg.Jikukaku, 0); }},

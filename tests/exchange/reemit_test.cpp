@@ -1,11 +1,11 @@
 // Tests of the re-emission of held entities: the exact lines each kind writes
 // after S_Init, the eight overrides, colour 10 with its RGB value, the
 // polyline regrouping of S_EntAllp and the Escape interruption.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Keyboard.h"
@@ -35,9 +35,8 @@ LineList WriteOne(TJGdata& jg, int32_t i, const Overrides& a) {
 }
 
 LineList WriteAll(TJGdata& jg, const Overrides& a = kOwn) {
-  return LinesOf(jg, [&] {
-    jg.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-  });
+  return LinesOf(
+      jg, [&] { jg.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); });
 }
 
 LineList WriteAllp(TJGdata& jg, const Overrides& a = kOwn) {
@@ -74,9 +73,11 @@ struct KindCase {
 
 TEST(ReemitKinds, EachKindWritesItsSettingsBitsAndEntityInOrder) {
   const KindCase cases[] = {
-      {"line", [](TJGdata& j) { j.A_Line(SampleAttr(), 1, 2, 3, 4); },
+      {"line",
+       [](TJGdata& j) { j.A_Line(SampleAttr(), 1, 2, 3, 4); },
        {"lg3", "lyC", "lc5", "lt2", "lw4", "z1", "z3", "1 2 3 4"}},
-      {"circle", [](TJGdata& j) { j.A_Circle(SampleAttr(), 1, 2, 3); },
+      {"circle",
+       [](TJGdata& j) { j.A_Circle(SampleAttr(), 1, 2, 3); },
        {"lg3", "lyC", "lc5", "lt2", "lw4", "z1", "z3", "ci 1 2 3"}},
       {"arc",
        [](TJGdata& j) { j.A_Arc(SampleAttr(), 1, 2, 3, 10, 20, 0.5, 30); },
@@ -91,9 +92,11 @@ TEST(ReemitKinds, EachKindWritesItsSettingsBitsAndEntityInOrder) {
        },
        {"lg3", "lyC", "cn3", "cc4", "cn\"$F x", "z1", "z3",
         "cv 1 2 3 4 \"a b"}},
-      {"point", [](TJGdata& j) { j.A_Ten(SampleAttr(), 1.5, -2); },
+      {"point",
+       [](TJGdata& j) { j.A_Ten(SampleAttr(), 1.5, -2); },
        {"lg3", "lyC", "pn5", "lw4", "z1", "z3", "pt 1.5 -2"}},
-      {"mark", [](TJGdata& j) { j.A_Mark(SampleAttr(), 1, 2, 1.5, 30, 3); },
+      {"mark",
+       [](TJGdata& j) { j.A_Mark(SampleAttr(), 1, 2, 1.5, 30, 3); },
        {"lg3", "lyC", "pn5", "lw4", "z1", "z3", "pt 1 2 1.5 30 3"}},
       {"dimension",
        [](TJGdata& j) {
@@ -192,34 +195,46 @@ TEST(ReemitOverrides, LineKeepsEachValueWithMinusOneAndTakesAnyOther) {
   const LineList own = {"lg3", "lyC", "lc5", "lt2", "lw4", "1 2 3 4"};
   const OverrideCase cases[] = {
       {"own", kOwn, own},
-      {"group 0", {0, -1, -1, -1, -1, -1, -1, 0},
+      {"group 0",
+       {0, -1, -1, -1, -1, -1, -1, 0},
        {"lg0", "lyC", "lc5", "lt2", "lw4", "1 2 3 4"}},
-      {"group 15", {15, -1, -1, -1, -1, -1, -1, 0},
+      {"group 15",
+       {15, -1, -1, -1, -1, -1, -1, 0},
        {"lgF", "lyC", "lc5", "lt2", "lw4", "1 2 3 4"}},
       {"group 16 keeps", {16, -1, -1, -1, -1, -1, -1, 0}, own},
       {"group -5 keeps", {-5, -1, -1, -1, -1, -1, -1, 0}, own},
-      {"layer 0", {-1, 0, -1, -1, -1, -1, -1, 0},
+      {"layer 0",
+       {-1, 0, -1, -1, -1, -1, -1, 0},
        {"lg3", "ly0", "lc5", "lt2", "lw4", "1 2 3 4"}},
       {"layer 16 keeps", {-1, 16, -1, -1, -1, -1, -1, 0}, own},
       {"layer -2 keeps", {-1, -2, -1, -1, -1, -1, -1, 0}, own},
-      {"colour 7", {-1, -1, 7, -1, -1, -1, -1, 0},
+      {"colour 7",
+       {-1, -1, 7, -1, -1, -1, -1, 0},
        {"lg3", "lyC", "lc7", "lt2", "lw4", "1 2 3 4"}},
-      {"colour -2 passes on", {-1, -1, -2, -1, -1, -1, -1, 0},
+      {"colour -2 passes on",
+       {-1, -1, -2, -1, -1, -1, -1, 0},
        {"lg3", "lyC", "lc-2", "lt2", "lw4", "1 2 3 4"}},
-      {"colour 10 with the value a8", {-1, -1, 10, -1, -1, -1, -1, 65280},
+      {"colour 10 with the value a8",
+       {-1, -1, 10, -1, -1, -1, -1, 65280},
        {"lg3", "lyC", "lc10 65280", "lt2", "lw4", "1 2 3 4"}},
       {"a8 alone is unused", {-1, -1, -1, -1, -1, -1, -1, 65280}, own},
-      {"line type 9", {-1, -1, -1, 9, -1, -1, -1, 0},
+      {"line type 9",
+       {-1, -1, -1, 9, -1, -1, -1, 0},
        {"lg3", "lyC", "lc5", "lt9", "lw4", "1 2 3 4"}},
-      {"line type -2 passes on", {-1, -1, -1, -2, -1, -1, -1, 0},
+      {"line type -2 passes on",
+       {-1, -1, -1, -2, -1, -1, -1, 0},
        {"lg3", "lyC", "lc5", "lt-2", "lw4", "1 2 3 4"}},
-      {"width 0", {-1, -1, -1, -1, 0, -1, -1, 0},
+      {"width 0",
+       {-1, -1, -1, -1, 0, -1, -1, 0},
        {"lg3", "lyC", "lc5", "lt2", "lw0", "1 2 3 4"}},
-      {"width 30001 limited by S_Wid", {-1, -1, -1, -1, 30001, -1, -1, 0},
+      {"width 30001 limited by S_Wid",
+       {-1, -1, -1, -1, 30001, -1, -1, 0},
        {"lg3", "lyC", "lc5", "lt2", "lw0", "1 2 3 4"}},
-      {"text overrides do not concern lines", {-1, -1, -1, -1, -1, 3, 5, 0},
+      {"text overrides do not concern lines",
+       {-1, -1, -1, -1, -1, 3, 5, 0},
        own},
-      {"all at once", {1, 2, 3, 4, 5, 6, 7, 8},
+      {"all at once",
+       {1, 2, 3, 4, 5, 6, 7, 8},
        {"lg1", "ly2", "lc3", "lt4", "lw5", "1 2 3 4"}},
   };
   for (const OverrideCase& c : cases) ExpectOverrides(build, c);
@@ -234,13 +249,17 @@ TEST(ReemitOverrides, PointTakesColourAndWidthButNoLineType) {
   const LineList own = {"lg3", "lyC", "pn5", "lw4", "pt 1 2"};
   const OverrideCase cases[] = {
       {"own", kOwn, own},
-      {"colour 7", {-1, -1, 7, -1, -1, -1, -1, 0},
+      {"colour 7",
+       {-1, -1, 7, -1, -1, -1, -1, 0},
        {"lg3", "lyC", "pn7", "lw4", "pt 1 2"}},
-      {"colour -2 passes on", {-1, -1, -2, -1, -1, -1, -1, 0},
+      {"colour -2 passes on",
+       {-1, -1, -2, -1, -1, -1, -1, 0},
        {"lg3", "lyC", "pn-2", "lw4", "pt 1 2"}},
-      {"width 2", {-1, -1, -1, -1, 2, -1, -1, 0},
+      {"width 2",
+       {-1, -1, -1, -1, 2, -1, -1, 0},
        {"lg3", "lyC", "pn5", "lw2", "pt 1 2"}},
-      {"line type and text overrides unused", {-1, -1, -1, 9, -1, 3, 5, 0},
+      {"line type and text overrides unused",
+       {-1, -1, -1, 9, -1, 3, 5, 0},
        own},
   };
   for (const OverrideCase& c : cases) ExpectOverrides(build, c);
@@ -259,11 +278,14 @@ TEST(ReemitOverrides, TextTakesTextColourAndCcOnly) {
   const LineList own = {"lg3", "lyC", "cn3", "cc4", "cn\"$F", "ch 1 2 3 4 \"t"};
   const OverrideCase cases[] = {
       {"own", kOwn, own},
-      {"text colour 3: free size of the type's own size", {-1, -1, -1, -1, -1, 3, -1, 0},
+      {"text colour 3: free size of the type's own size",
+       {-1, -1, -1, -1, -1, 3, -1, 0},
        {"lg3", "lyC", "cn0 4 5 0.5 3", "cc4", "cn\"$F", "ch 1 2 3 4 \"t"}},
-      {"cc 5", {-1, -1, -1, -1, -1, -1, 5, 0},
+      {"cc 5",
+       {-1, -1, -1, -1, -1, -1, 5, 0},
        {"lg3", "lyC", "cn3", "cc5", "cn\"$F", "ch 1 2 3 4 \"t"}},
-      {"cc 9 limited by S_Mbs", {-1, -1, -1, -1, -1, -1, 9, 0},
+      {"cc 9 limited by S_Mbs",
+       {-1, -1, -1, -1, -1, -1, 9, 0},
        {"lg3", "lyC", "cn3", "cc0", "cn\"$F", "ch 1 2 3 4 \"t"}},
       {"line overrides unused", {-1, -1, 7, 9, 2, -1, -1, 0}, own},
   };
@@ -286,19 +308,24 @@ TEST(ReemitOverrides, SolidColourAndWidthFollowTheirOwnRules) {
   };
   const OverrideCase rgb_cases[] = {
       {"own value", kOwn, {"lg3", "lyC", "lc10 65280", "lw4", "sl 0 0 1 1"}},
-      {"colour 10 takes a8", {-1, -1, 10, -1, -1, -1, -1, 255},
+      {"colour 10 takes a8",
+       {-1, -1, 10, -1, -1, -1, -1, 255},
        {"lg3", "lyC", "lc10 255", "lw4", "sl 0 0 1 1"}},
-      {"colour -2 passes on", {-1, -1, -2, -1, -1, -1, -1, 255},
+      {"colour -2 passes on",
+       {-1, -1, -2, -1, -1, -1, -1, 255},
        {"lg3", "lyC", "lc-2", "lw4", "sl 0 0 1 1"}},
-      {"width 7, no line type", {-1, -1, -1, 9, 7, -1, -1, 0},
+      {"width 7, no line type",
+       {-1, -1, -1, 9, 7, -1, -1, 0},
        {"lg3", "lyC", "lc10 65280", "lw7", "sl 0 0 1 1"}},
   };
   for (const OverrideCase& c : rgb_cases) ExpectOverrides(build_rgb, c);
   const OverrideCase plain_cases[] = {
       {"own colour", kOwn, {"lg3", "lyC", "lc4", "sl 0 0 1 0 0 1"}},
-      {"colour 10 takes a8", {-1, -1, 10, -1, -1, -1, -1, 255},
+      {"colour 10 takes a8",
+       {-1, -1, 10, -1, -1, -1, -1, 255},
        {"lg3", "lyC", "lc10 255", "sl 0 0 1 0 0 1"}},
-      {"no width for three corners", {-1, -1, -1, -1, 7, -1, -1, 0},
+      {"no width for three corners",
+       {-1, -1, -1, -1, 7, -1, -1, 0},
        {"lg3", "lyC", "lc4", "sl 0 0 1 0 0 1"}},
   };
   for (const OverrideCase& c : plain_cases) ExpectOverrides(build_plain, c);
@@ -350,15 +377,15 @@ TEST(ReemitColours, DimensionTakesLayersAndBitsFromItselfAndStyleFromItsParts) {
        "cs 1 1 1 0 \"10\n");
   ASSERT_EQ(jg.EntDimN, 1);
   jg.S_Init();
-  EXPECT_EQ(WriteOne(jg, 0, kOwn),
-            (LineList{"lg5", "ly6", "lc3", "lt4", "cn0 2 2 0 7", "cc3",
-                      kDefaultFontLine, "z2", "msg", "0 0 3 4",
-                      "cs 1 1 1 0 \"10"}));
+  EXPECT_EQ(
+      WriteOne(jg, 0, kOwn),
+      (LineList{"lg5", "ly6", "lc3", "lt4", "cn0 2 2 0 7", "cc3",
+                kDefaultFontLine, "z2", "msg", "0 0 3 4", "cs 1 1 1 0 \"10"}));
   jg.S_Init();
-  EXPECT_EQ(WriteOne(jg, 0, {-1, -1, 2, -1, -1, 4, 1, 0}),
-            (LineList{"lg5", "ly6", "lc2", "lt4", "cn0 2 2 0 4", "cc1",
-                      kDefaultFontLine, "z2", "msg", "0 0 3 4",
-                      "cs 1 1 1 0 \"10"}));
+  EXPECT_EQ(
+      WriteOne(jg, 0, {-1, -1, 2, -1, -1, 4, 1, 0}),
+      (LineList{"lg5", "ly6", "lc2", "lt4", "cn0 2 2 0 4", "cc1",
+                kDefaultFontLine, "z2", "msg", "0 0 3 4", "cs 1 1 1 0 \"10"}));
 }
 
 // ---- S_EntAll and S_EntOne --------------------------------------------------
@@ -437,18 +464,22 @@ TEST(ReemitAllp, WritesOtherEntitiesFirstThenEachCurveBracketed) {
        "ci 0 0 5\npl\n0 0 1 0\n1 0 1 1\n1 1 0 1\n#\n5 5 6 6\n",
        {"lg0", "ly0", "lc1", "lt1", "ci 0 0 5", "5 5 6 6", "pl", "0 0 1 0",
         "1 0 1 1", "1 1 0 1", "#"}},
-      {"one-segment curve", "pl\n0 0 1 0\n#\n",
+      {"one-segment curve",
+       "pl\n0 0 1 0\n#\n",
        {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "#"}},
-      {"curve number without lines", "pl\n0 0 1 0\n#\npl\n#\npl\n2 2 3 3\n#\n",
+      {"curve number without lines",
+       "pl\n0 0 1 0\n#\npl\n#\npl\n2 2 3 3\n#\n",
        {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "#", "pl", "2 2 3 3",
         "#"}},
-      {"bits between segments stay inside", "pl\n0 0 1 0\nz1\n1 0 1 1\n#\n",
+      {"bits between segments stay inside",
+       "pl\n0 0 1 0\nz1\n1 0 1 1\n#\n",
        {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "z1", "1 0 1 1", "#"}},
       {"settings of a curve precede its bracket",
        "lc2\npl\n0 0 1 0\n#\nlc3\npl\n1 1 2 2\n#\n",
        {"lg0", "ly0", "lc2", "lt1", "pl", "0 0 1 0", "#", "lc3", "pl",
         "1 1 2 2", "#"}},
-      {"bz first", "bz\npl\n0 0 1 0\n#\n",
+      {"bz first",
+       "bz\npl\n0 0 1 0\n#\n",
        {"bz", "lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "#"}},
   };
   for (const Case& c : cases) {

@@ -54,6 +54,8 @@ struct RunCase {
   std::optional<std::string> settingsAfter = std::nullopt;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 const std::string kFourCircleTangents[] = {
     "-96.93466305 26.52679964 100.2679964 -6.806533695",
     "100.2679964 6.806533695 -96.93466305 -26.52679964",
@@ -225,7 +227,9 @@ TEST_P(EndToEnd, RewritesTheExchangeFile) {
   }
   ASSERT_TRUE(run.settings.has_value()) << "the settings file was not saved";
   EXPECT_TRUE(run.settings->starts_with(kMark));
-  if (c.settingsAfter) EXPECT_EQ(*run.settings, *c.settingsAfter);
+  if (c.settingsAfter) {
+    EXPECT_EQ(*run.settings, *c.settingsAfter);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EndToEnd, ::testing::ValuesIn(kCases),

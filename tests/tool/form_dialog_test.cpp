@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Encoding.h"
 #include "tests/support/output_lines.h"
 #include "tests/support/scratch.h"
 #include "tool/Unit1.h"
@@ -68,6 +69,10 @@ struct ParameterCase {
   double par;
 };
 
+void PrintTo(const ParameterCase& c, std::ostream* os) {
+  for (const auto& p : c.parameters) *os << '[' << platform::Utf16ToUtf8(p) << ']';
+}
+
 class DialogParameters : public Dialog,
                          public ::testing::WithParamInterface<ParameterCase> {};
 
@@ -98,6 +103,10 @@ struct WidthCase {
   std::u16string text;
   int32_t wid;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  *os << '"' << platform::Utf16ToUtf8(c.text) << '"';
+}
 
 class DialogOk : public Dialog, public ::testing::WithParamInterface<WidthCase> {};
 
@@ -134,6 +143,10 @@ struct PresetCase {
   std::u16string width;
   std::u16string entry;
 };
+
+void PrintTo(const PresetCase& c, std::ostream* os) {
+  *os << platform::Utf16ToUtf8(c.entry);
+}
 
 class DialogPresets : public Dialog,
                       public ::testing::WithParamInterface<PresetCase> {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Encoding.h"
 #include "tests/support/scratch.h"
 #include "tool/Unit1.h"
 
@@ -23,6 +24,8 @@ struct OpenCase {
   Loaded expected;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsFile : public ::testing::TestWithParam<OpenCase> {
  protected:
   SettingsFile() : form_(dir_.Path(u"m517"), {}) {
@@ -34,7 +37,9 @@ class SettingsFile : public ::testing::TestWithParam<OpenCase> {
 
 TEST_P(SettingsFile, Opens) {
   const OpenCase& c = GetParam();
-  if (c.file) ASSERT_TRUE(dir_.WriteFile(u"m517.dat", *c.file));
+  if (c.file) {
+    ASSERT_TRUE(dir_.WriteFile(u"m517.dat", *c.file));
+  }
   form_.ListBox1.Add(u"stale");
   form_.OpenDatFile();
   const Loaded& e = c.expected;
@@ -96,6 +101,10 @@ struct PathCase {
   std::u16string exe;
   std::u16string dat;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << platform::Utf16ToUtf8(c.exe);
+}
 
 class SettingsFileName : public ::testing::TestWithParam<PathCase> {};
 
