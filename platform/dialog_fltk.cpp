@@ -82,12 +82,20 @@ class DialogButton : public Fl_Button {
     return Fl_Button::handle(event);
   }
 
+  // The default button wears a black frame around its bevel.
   void draw() override {
-    Fl_Button::draw();
-    if (default_) {  // the default button's dark frame
-      fl_color(FL_BLACK);
-      fl_rect(x(), y(), w(), h());
+    if (!default_) {
+      Fl_Button::draw();
+      return;
     }
+    const Fl_Color face = value() ? selection_color() : color();
+    const Fl_Boxtype bevel =
+        value() ? (down_box() ? down_box() : fl_down(box())) : box();
+    draw_box(bevel, x() + 1, y() + 1, w() - 2, h() - 2, face);
+    fl_color(FL_BLACK);
+    fl_rect(x(), y(), w(), h());
+    draw_label();
+    if (Fl::focus() == this) draw_focus();
   }
 
  private:
@@ -244,6 +252,9 @@ class FltkDialog {
     combo3_ = Add<Fl_Input_Choice>(Control::ComboBox3, panel1);
     combo3_->textfont(kFont);
     combo3_->textsize(layout::kFontPixels);
+    // The arrow opens the entries by mouse; Tab goes past it, as past the
+    // arrow of a Windows combo box.
+    combo3_->menubutton()->visible_focus(0);
     combo3_->menubutton()->textfont(kFont);
     combo3_->menubutton()->textsize(layout::kFontPixels);
     button3_ = AddButton(Control::Button3, panel1, 0, false,

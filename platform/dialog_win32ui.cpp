@@ -287,6 +287,12 @@ class Win32Dialog {
     view_.ListBox1.ItemIndex = Selected(layout::Control::ListBox1, LB_GETCURSEL);
   }
 
+  // Selects entry i (-1: none) unless it is selected already; selecting
+  // again would also select the text of the editable combo box.
+  void Select(layout::Control id, int i, UINT get, UINT set) {
+    if (Selected(id, get) != i) SendMessageW(Find(id), set, i, 0);
+  }
+
   int Selected(layout::Control id, UINT message) const {
     const LRESULT i = SendMessageW(Find(id), message, 0, 0);
     return i < 0 ? -1 : static_cast<int>(i);
@@ -314,10 +320,10 @@ class Win32Dialog {
 
     PushItems(Find(Control::ComboBox1), view_.ComboBox1.Items, shown1_,
               CB_RESETCONTENT, CB_ADDSTRING);
-    SendMessageW(Find(Control::ComboBox1), CB_SETCURSEL, view_.ComboBox1.ItemIndex, 0);
+    Select(Control::ComboBox1, view_.ComboBox1.ItemIndex, CB_GETCURSEL, CB_SETCURSEL);
     PushItems(Find(Control::ComboBox2), view_.ComboBox2.Items, shown2_,
               CB_RESETCONTENT, CB_ADDSTRING);
-    SendMessageW(Find(Control::ComboBox2), CB_SETCURSEL, view_.ComboBox2.ItemIndex, 0);
+    Select(Control::ComboBox2, view_.ComboBox2.ItemIndex, CB_GETCURSEL, CB_SETCURSEL);
 
     const ComboBoxModel& widths = view_.ComboBox3;
     HWND combo3 = Find(Control::ComboBox3);
@@ -325,9 +331,16 @@ class Win32Dialog {
     const int i = widths.ItemIndex;
     if (i >= 0 && i < static_cast<int>(widths.Items.size()) &&
         widths.Items[i] == widths.Text) {
-      SendMessageW(combo3, CB_SETCURSEL, i, 0);
+      Select(Control::ComboBox3, i, CB_GETCURSEL, CB_SETCURSEL);
     }
     SetText(combo3, widths.Text);
+    // Setting the text selects it, and the combo box's edit field shows its
+    // selection even without the focus.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(combo3, &info) && GetFocus() != info.hwndItem) {
+      SendMessageW(combo3, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
+    }
 
     HWND list = Find(Control::ListBox1);
     const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
@@ -335,7 +348,7 @@ class Win32Dialog {
                   LB_ADDSTRING)) {
       SendMessageW(list, LB_SETTOPINDEX, top, 0);
     }
-    SendMessageW(list, LB_SETCURSEL, view_.ListBox1.ItemIndex, 0);
+    Select(Control::ListBox1, view_.ListBox1.ItemIndex, LB_GETCURSEL, LB_SETCURSEL);
 
     RECT r;
     if (!IsIconic(hwnd_) && GetWindowRect(hwnd_, &r) &&

@@ -49,24 +49,34 @@ fail() {
 
 # ---- Program runs ----
 
-# Settings-file content: the given lines, each ended by CR LF, after the mark.
+# Settings-file content: the given lines, each ended by CR LF, after the
+# mark; in the variable dat (a command substitution would drop the last CR LF).
 dat_lines() {
-  local text=$BOM line
-  for line in "$@"; do text+="$line"$'\r\n'; done
-  printf '%s' "$text"
+  local line
+  dat=$BOM
+  for line in "$@"; do dat+="$line"$'\r\n'; done
 }
 
-# A fresh folder holding the program, JWC_TEMP.TXT (an empty drawing unless
-# given) and, when given, m517.dat.
-new_case() {  # name [dat-content [exchange-content]]
+write_dat() {  # lines...
+  dat_lines "$@"
+  printf '%s' "$dat" >"$case_dir/m517.dat"
+}
+
+expect_dat() {  # lines...
+  dat_lines "$@"
+  expect_file m517.dat "$dat"
+}
+
+# A fresh folder holding the program and JWC_TEMP.TXT (an empty drawing
+# unless given), without settings file.
+new_case() {  # name [exchange-content]
   case_name=$1
   case_dir="$work/$1"
   case_failed=0
   mkdir -p "$case_dir"
   cp "$M517_EXE" "$case_dir/"
-  printf '%s' "${3-$EMPTY_DRAWING}" >"$case_dir/JWC_TEMP.TXT"
+  printf '%s' "${2-$EMPTY_DRAWING}" >"$case_dir/JWC_TEMP.TXT"
   cp "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before"
-  if [[ -n ${2-} ]]; then printf '%s' "$2" >"$case_dir/m517.dat"; fi
 }
 
 # Starts the program in the background; with display set to "none" it runs
@@ -102,7 +112,9 @@ await_dialog() {
     win=$(xdotool search --onlyvisible --name '^m517 - ' 2>/dev/null | head -n1)
     [[ -n $win ]] && break
     if ! kill -0 "$pid" 2>/dev/null; then
-      fail "the program ended without showing the dialog"
+      wait "$pid"
+      fail "the program ended (exit code $?) without showing the dialog"
+      pid=""
       return 1
     fi
     sleep 0.3
@@ -161,7 +173,7 @@ click_preset() {  # row 0, 1 or 2
 }
 
 screenshot() {  # name
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" \
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
     "$M517_SHOTS/dialog-$M517_KIND-$1.png" 2>/dev/null ||
     fail "no screenshot $1"
 }
@@ -203,13 +215,14 @@ case_ok_by_enter_with_defaults() {
   key Return
   await_end || return
   expect_file JWC_TEMP.TXT "$OK_OUTPUT"
-  expect_file m517.dat "$(dat_lines 50 50 0 0 -1 0)"
+  expect_dat 50 50 0 0 -1 0
 }
 
 # The saved choices are shown; the typed width and the window position are
 # what OK saves.
 case_ok_by_click_takes_the_typed_width() {
-  new_case ok_by_click_takes_the_typed_width "$(dat_lines 120 80 3 5 25 0)"
+  new_case ok_by_click_takes_the_typed_width
+  write_dat 120 80 3 5 25 0
   start_program
   await_dialog || return
   if ((X < 120 || X > 130 || Y < 80 || Y > 120)); then
@@ -223,14 +236,14 @@ case_ok_by_click_takes_the_typed_width() {
   click_ok
   await_end || return
   expect_file JWC_TEMP.TXT "$OK_OUTPUT"
-  expect_file m517.dat "$(dat_lines 120 80 3 5 30 0)"
+  expect_dat 120 80 3 5 30 0
 }
 
 # Tab from the first list reaches the register button third; Space presses
 # it, Escape cancels: the new preset is saved, the choices are not.
 case_register_by_keyboard_then_escape() {
-  new_case register_by_keyboard_then_escape \
-    "$(dat_lines 60 70 3 5 25 1 'C=7 L=2 W=')"
+  new_case register_by_keyboard_then_escape
+  write_dat 60 70 3 5 25 1 'C=7 L=2 W='
   start_program
   await_dialog || return
   key Tab Tab Tab space
@@ -238,14 +251,14 @@ case_register_by_keyboard_then_escape() {
   key Escape
   await_end || return
   expect_exchange_untouched
-  expect_file m517.dat "$(dat_lines 60 70 3 5 25 2 'C=7 L=2 W=' 'C=3 L=5 W=25')"
+  expect_dat 60 70 3 5 25 2 'C=7 L=2 W=' 'C=3 L=5 W=25'
 }
 
 # A preset applies its colour, line type and (empty) width to the controls;
 # Alt+Y, the OK button's mnemonic, takes them.
 case_preset_click_then_alt_y() {
-  new_case preset_click_then_alt_y \
-    "$(dat_lines 60 70 0 0 40 2 'C=3 L=5 W=25' 'C=12 L=19 W=')"
+  new_case preset_click_then_alt_y
+  write_dat 60 70 0 0 40 2 'C=3 L=5 W=25' 'C=12 L=19 W='
   start_program
   await_dialog || return
   click_preset 1
@@ -253,14 +266,14 @@ case_preset_click_then_alt_y() {
   key alt+y
   await_end || return
   expect_file JWC_TEMP.TXT "$OK_OUTPUT"
-  expect_file m517.dat "$(dat_lines 60 70 12 19 -1 2 'C=3 L=5 W=25' 'C=12 L=19 W=')"
+  expect_dat 60 70 12 19 -1 2 'C=3 L=5 W=25' 'C=12 L=19 W='
 }
 
 # Delete without a selection does nothing; with one it removes that preset.
 # The close box cancels, but the presets are saved.
 case_delete_then_close_box() {
-  new_case delete_then_close_box \
-    "$(dat_lines 60 70 1 2 -1 3 'C=1 L=1 W=10' 'C=2 L=2 W=20' 'C=3 L=3 W=30')"
+  new_case delete_then_close_box
+  write_dat 60 70 1 2 -1 3 'C=1 L=1 W=10' 'C=2 L=2 W=20' 'C=3 L=3 W=30'
   start_program
   await_dialog || return
   click_delete
@@ -270,12 +283,13 @@ case_delete_then_close_box() {
   "$M517_WM_DELETE" "$win" || fail "could not send the close request"
   await_end || return
   expect_exchange_untouched
-  expect_file m517.dat "$(dat_lines 60 70 1 2 -1 2 'C=1 L=1 W=10' 'C=3 L=3 W=30')"
+  expect_dat 60 70 1 2 -1 2 'C=1 L=1 W=10' 'C=3 L=3 W=30'
 }
 
 # Clicking the register button with the mouse, then Cancel by its mnemonic.
 case_register_by_click_then_alt_n() {
-  new_case register_by_click_then_alt_n "$(dat_lines 60 70 9 14 -1 0)"
+  new_case register_by_click_then_alt_n
+  write_dat 60 70 9 14 -1 0
   start_program
   await_dialog || return
   click_register
@@ -283,7 +297,7 @@ case_register_by_click_then_alt_n() {
   key alt+n
   await_end || return
   expect_exchange_untouched
-  expect_file m517.dat "$(dat_lines 60 70 9 14 -1 2 'C=9 L=14 W=' 'C=9 L=14 W=')"
+  expect_dat 60 70 9 14 -1 2 'C=9 L=14 W=' 'C=9 L=14 W='
 }
 
 # A position on a screen since removed: the dialog comes up on the screen,
@@ -293,7 +307,8 @@ case_saved_position_off_every_screen() {
   read -r sw sh < <(xdotool getdisplaygeometry)
   for pair in "${saved[@]}"; do
     read -r left top <<<"$pair"
-    new_case "off_screen_${left}_${top}" "$(dat_lines "$left" "$top" 0 0 -1 0)"
+    new_case "off_screen_${left}_${top}"
+    write_dat "$left" "$top" 0 0 -1 0
     start_program
     await_dialog || { report_case; continue; }
     if ((X < 0 || Y < 0 || X + WIDTH > sw || Y + HEIGHT > sh)); then
@@ -321,7 +336,7 @@ case_no_display_counts_as_closed() {
     start_program
     await_end || { report_case; continue; }
     expect_exchange_untouched
-    expect_file m517.dat "$(dat_lines 50 50 0 0 -1 0)"
+    expect_dat 50 50 0 0 -1 0
     report_case
   done
   case_name=""
@@ -330,18 +345,18 @@ case_no_display_counts_as_closed() {
 # Mode runs open no window and need no display.
 case_mode_runs_need_no_display() {
   local display=none
-  new_case mode_5_without_display "" "${BOM}0 0 10 10"$'\r\n'
+  new_case mode_5_without_display "${BOM}0 0 10 10"$'\r\n'
   start_program 5
   await_end
   expect_file JWC_TEMP.TXT "${BOM}hd"$'\r\n'"lg0"$'\r\n'"ly0"$'\r\n'
-  expect_file m517.dat "$(dat_lines 50 50 0 0 -1 0)"
+  expect_dat 50 50 0 0 -1 0
   report_case
 
   new_case mode_1_unsuited_without_display
   start_program 1 30
   await_end
   expect_exchange_untouched
-  expect_file m517.dat "$(dat_lines 50 50 0 0 -1 0)"
+  expect_dat 50 50 0 0 -1 0
 }
 
 report_case() {

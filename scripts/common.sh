@@ -1,0 +1,55 @@
+# Shared by the scripts in this folder: package set-up and the three builds.
+# Source it; it expects `set -euo pipefail` in the caller.
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# Everything the builds, the tests and the example need on Debian.
+PACKAGES=(
+  cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
+  g++-mingw-w64-x86-64 wine wine64 locales
+  xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev
+)
+
+say() { printf '\n==== %s\n' "$*"; }
+
+# Installs the packages that are missing; does nothing when all are there.
+install_packages() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    say "Installing ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -q "${missing[@]}" </dev/null
+  fi
+  # Wine takes its ANSI code page from the locale: ja_JP gives 932. Without
+  # the generated locale it falls back to 1252 without a word.
+  if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+    say "Generating the ja_JP.UTF-8 locale"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  fi
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+  local dir="$1"
+  shift
+  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$ROOT/$dir" -j "$JOBS"
+}
+
+build_linux() { configure_and_build build; }
+build_asan() { configure_and_build build-asan -DM517_SANITIZE=ON; }
+build_windows() {
+  configure_and_build build-win \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the three configurations and runs every
+# test: the Linux build, the sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and the Windows build under Wine. All three
+# stages run even when one fails; the exit status is non-zero if any failed.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# Seconds one test executable may take before ctest stops it.
+TEST_TIMEOUT=300
+
+install_packages
+
+# The ANSI tables of the encoding tests fail instead of skipping when the
+# code page is not 932.
+export M517_EXPECT_ACP=932
+
+# Wine runs in a prefix of its own under the Windows build folder, with no
+# debug output and without the .NET and HTML engines (their install prompts
+# would wait for a click).
+export WINEPREFIX="$ROOT/build-win/wineprefix" WINEARCH=win64
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+XVFB_PID=""
+cleanup() {
+  if [[ -d $WINEPREFIX ]]; then wineserver -k 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# One virtual display for the whole run, so that nothing a test opens can
+# reach a real screen or block on a missing one.
+start_display() {
+  local n
+  for n in $(seq 90 140); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 50); do
+      if [[ -e /tmp/.X11-unix/X$n ]]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  done
+  echo "Cannot start Xvfb" >&2
+  return 1
+}
+
+run_ctest() {
+  ctest --test-dir "$ROOT/$1" --output-on-failure --no-tests=error \
+    -j "$JOBS" --timeout "$TEST_TIMEOUT"
+}
+
+stage_linux() {
+  build_linux || return 1
+  run_ctest build
+}
+
+stage_sanitizers() {
+  build_asan || return 1
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_ctest build-asan
+}
+
+# Every DLL that an executable imports must come with Windows: the runtime
+# libraries are linked in statically.
+check_windows_imports() {
+  local system32="$WINEPREFIX/drive_c/windows/system32" exe dll bad=0
+  for exe in "$ROOT"/build-win/bin/*.exe; do
+    while read -r dll; do
+      if ! find "$system32" -maxdepth 1 -iname "$dll" | grep -q .; then
+        echo "$(basename "$exe") needs $dll, which Windows does not have" >&2
+        bad=1
+      fi
+    done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+  done
+  return "$bad"
+}
+
+stage_windows() {
+  build_windows || return 1
+  # Wine's ANSI code page follows the locale: 932 for ja_JP.
+  export LC_ALL=ja_JP.UTF-8
+  mkdir -p "$WINEPREFIX" || return 1
+  # A persistent server keeps each test executable's start fast.
+  wineserver -p || return 1
+  wineboot --init </dev/null >/dev/null 2>&1 || return 1
+  check_windows_imports || return 1
+  run_ctest build-win
+}
+
+declare -a SUMMARY=()
+FAILED=0
+stage() {
+  local title="$1" fn="$2" start=$SECONDS status
+  printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$title" "$(printf '=%.0s' {1..72})"
+  # The stage runs in a subshell; inside an if, errexit is off, so each
+  # stage function checks its own steps.
+  if ("$fn"); then status=passed; else status=FAILED; FAILED=1; fi
+  SUMMARY+=("$(printf '%-44s %-7s %4ds' "$title" "$status" $((SECONDS - start)))")
+}
+
+start_display
+stage "Stage 1/3: Linux build and tests" stage_linux
+stage "Stage 2/3: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers
+stage "Stage 3/3: Windows build and tests under Wine" stage_windows
+
+say "Summary"
+printf '%s\n' "${SUMMARY[@]}"
+exit "$FAILED"
