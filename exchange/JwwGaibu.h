@@ -4,8 +4,8 @@
 // command language. See doc/exchange-format.md for the file dialect.
 //
 // The implementation is split by concern: data.cpp (model), reader*.cpp,
-// writer.cpp (pen state, buffer, file), entity_output.cpp, reemit.cpp,
-// builders.cpp.
+// writer.cpp (pen state, buffer, file), entity_output.cpp, reemit*.cpp,
+// builders*.cpp.
 #pragma once
 
 #include <array>

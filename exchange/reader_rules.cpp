@@ -69,15 +69,17 @@ const TJGdata::Reader::Rule TJGdata::Reader::kRules[] = {
     {Match::kAnyCode, u"", kExact, 4, &Reader::PlainLine, 0},          // 46
 };
 
-bool TJGdata::Reader::Matches(const Rule& rule, std::u16string_view t0, int32_t n) {
+inline bool TJGdata::Reader::Matches(const Rule& rule, std::u16string_view t0,
+                                     int32_t n) {
   if (rule.exact ? n != rule.count : n < rule.count) return false;
   switch (rule.match) {
     case Match::kContains:
       return t0.find(rule.code) != std::u16string_view::npos;
     case Match::kIs:
-      return t0 == rule.code;
+      // The first unit decides for almost every rule; compare it alone first.
+      return t0[0] == rule.code[0] && t0 == rule.code;
     case Match::kBeginsWith:
-      return t0.starts_with(rule.code);
+      return t0[0] == rule.code[0] && t0.starts_with(rule.code);
     case Match::kAnyCode:
       return true;
   }
@@ -85,6 +87,8 @@ bool TJGdata::Reader::Matches(const Rule& rule, std::u16string_view t0, int32_t 
 }
 
 void TJGdata::Reader::ParseLine(std::u16string_view line) {
+  // A line with tokens has a non-empty t0: only a first token can be empty,
+  // and then the line is ignored.
   if (tokens_.Split(line) == 0) return;
   const std::u16string_view t0 = T(0);
   for (const Rule& rule : kRules) {

@@ -37,7 +37,7 @@ win=""
 
 cleanup() {
   stop_program
-  rm -rf "$work"
+  [[ -n ${M517_KEEP:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

@@ -1,11 +1,12 @@
 // The end-to-end harness: copies the program once per ProgramFolder and
-// starts it through platform::RunProgram.
+// starts it through platform::RunProgram, or drives TForm1 in process.
 #include "tests/support/e2e.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Files.h"
+#include "tool/Unit1.h"
 
 namespace fs = std::filesystem;
 
@@ -57,16 +58,41 @@ ProgramFolder::ProgramFolder() {
   if (ec) error_ = BuiltProgramPath();
 }
 
+void ProgramFolder::Prepare(const std::optional<std::string>& exchange,
+                            const std::optional<std::string>& settings) {
+  Replace(dir_, kExchangeName, exchange);
+  Replace(dir_, kSettingsName, settings);
+}
+
+void ProgramFolder::Collect(ProgramRunResult& result) const {
+  result.exchange = ReadIfPresent(dir_.Path(kExchangeName));
+  result.settings = ReadIfPresent(dir_.Path(kSettingsName));
+}
+
 ProgramRunResult ProgramFolder::Run(const std::vector<std::u16string>& parameters,
                                     const std::optional<std::string>& exchange,
                                     const std::optional<std::string>& settings) {
-  Replace(dir_, kExchangeName, exchange);
-  Replace(dir_, kSettingsName, settings);
+  Prepare(exchange, settings);
   ProgramRunResult result;
   result.exitCode =
       platform::RunProgram(program_, parameters, dir_.Path(kWorkFolder));
-  result.exchange = ReadIfPresent(dir_.Path(kExchangeName));
-  result.settings = ReadIfPresent(dir_.Path(kSettingsName));
+  Collect(result);
   result.strayFiles = dir_.List(kWorkFolder);
+  return result;
+}
+
+ProgramRunResult ProgramFolder::RunForm(const std::vector<std::u16string>& parameters,
+                                        const std::optional<std::string>& exchange,
+                                        const std::optional<std::string>& settings) {
+  Prepare(exchange, settings);
+  {
+    TForm1 form(program_, parameters);
+    form.FormShow();
+    if (!form.Form.CloseRequested) form.CloseBoxClick();
+    form.FormClose();
+  }
+  ProgramRunResult result;
+  result.exitCode = 0;
+  Collect(result);
   return result;
 }

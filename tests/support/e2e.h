@@ -1,7 +1,9 @@
-// Runs the built m517 end to end: a copy of the program lives in a scratch
-// folder of its own; each run writes the exchange file (and the settings
-// file) beside it, starts it from another working folder and reads back what
-// it left. Portable: platform:: services and std::filesystem only.
+// Runs m517 end to end: a copy of the built program lives in a scratch folder
+// of its own; each run writes the exchange file (and the settings file)
+// beside it, starts it from another working folder and reads back what it
+// left. The same run can be made in process through TForm1, as the program
+// entry drives it, to spare program starts. Portable: platform:: services
+// and std::filesystem only.
 #pragma once
 
 #include <optional>
@@ -35,7 +37,17 @@ class ProgramFolder {
                        const std::optional<std::string>& exchange,
                        const std::optional<std::string>& settings);
 
+  // The same run through TForm1 in this process: show, the close box when
+  // the dialog opened, close. strayFiles stays empty.
+  ProgramRunResult RunForm(const std::vector<std::u16string>& parameters,
+                           const std::optional<std::string>& exchange,
+                           const std::optional<std::string>& settings);
+
  private:
+  void Prepare(const std::optional<std::string>& exchange,
+               const std::optional<std::string>& settings);
+  void Collect(ProgramRunResult& result) const;
+
   ScratchDir dir_;
   std::u16string program_;
   bool ready_ = false;

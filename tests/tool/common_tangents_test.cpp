@@ -328,6 +328,33 @@ TEST(CommonTangentLines, TouchingTangentIsExact) {
   }
 }
 
+TEST(CommonTangentLines, NearlyTouchingCurvesKeepBothCloseTangents) {
+  // A circle 1e-6 off touching the tilted ellipse: two tangents about 1e-3
+  // radians apart between two normal-grid points, or none.
+  const TCurve ellipse{1, 2, 3, 0.4, 25};
+  const double phi = 1.1;
+  double x = 0, y = 0;
+  SupportPoint(ellipse, phi, x, y);
+  const struct {
+    const char* name;
+    double r, offset;  // the circle's centre lies offset along the normal
+    int tangents;
+  } cases[] = {
+      {"outside, apart", 1, 1 + 1e-6, 4},
+      {"outside, overlapping", 1, 1 - 1e-6, 2},
+      {"inside, clear", 0.2, -0.2 - 1e-6, 0},
+      {"inside, poking out", 0.2, -0.2 + 1e-6, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TCurve circle{x + c.offset * std::cos(phi),
+                        y + c.offset * std::sin(phi), c.r, 1, 0};
+    const std::vector<TSegment> lines = CommonTangentLines(ellipse, circle, 100);
+    EXPECT_EQ(static_cast<int>(lines.size()), c.tangents);
+    ExpectCommonTangents(ellipse, circle, 100, lines, 1e-9);
+  }
+}
+
 // Deterministic on every platform: SplitMix64 and 53-bit fractions.
 class Sequence {
  public:

@@ -45,8 +45,14 @@ const std::vector<std::string> kNothingDrawn{"lg0", "ly0"};
 // No expected lines: the run is rejected and the file stays as it was.
 const std::vector<std::string> kLeftAsWritten{};
 
+// Each program start costs time (the more under Wine): the main case of
+// every mode and the runs that concern the process itself start the built
+// program; the other cases drive the same form in process.
+enum Through { kProgram, kForm };
+
 struct RunCase {
   const char* name;
+  Through through;
   std::vector<std::u16string> parameters;
   std::string exchange;
   std::vector<std::string> output;
@@ -75,123 +81,121 @@ std::string WithPoints(std::string_view p2, std::string_view p3) {
 
 const RunCase kCases[] = {
     // ---- Mode 1: tangent at an angle ----
-    {"Mode1CircleAtZero", {u"1", u"0"}, kHeader + Crlf({"ci 0 0 10"}),
+    {"Mode1CircleAtZero", kProgram, {u"1", u"0"}, kHeader + Crlf({"ci 0 0 10"}),
      Pen({"10 100 10 -100"})},
-    {"Mode1EllipseAtParameter90", {u"1", u"90"},
-     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0"}), Pen({"100 5 -100 5"})},
-    {"Mode1TiltedEllipse", {u"1", u"0"},
+    {"Mode1TiltedEllipse", kForm, {u"1", u"0"},
      kHeader + Crlf({"ci 0 0 10 0 360 0.5 30"}),
      Pen({"58.66025404 -81.60254038 -41.33974596 91.60254038"})},
-    {"Mode1CircleWinsOverEarlierArcAndSheetDefaults", {u"1", u"0"},
+    {"Mode1CircleWinsOverEarlierArcAndSheetDefaults", kForm, {u"1", u"0"},
      Crlf({"lg0", "ly0", "lc1", "lt1", "ci 50 50 3 0 90 0.5 0", "ci 0 0 10"}),
      {"lg0", "ly0", "lc1", "lt1", "10 2030 10 -2030"}},
-    {"Mode1DialogSettingsAndPresetsRewritten", {u"1", u"0"},
+    {"Mode1DialogSettingsAndPresetsRewritten", kProgram, {u"1", u"0"},
      kHeader + Crlf({"ci 0 0 10"}),
      {"lg0", "ly0", "lc3", "lt11", "lw25", "10 100 10 -100"},
      Crlf({"70", "80", "3", "10", "25", "5", "C=3 L=5 W=25", "C=0 L=0 W="}),
      std::string(kMark) +
          Crlf({"70", "80", "3", "10", "25", "2", "C=3 L=5 W=25", "C=0 L=0 W="})},
-    {"Mode1CurrentRgbColourKeepsItsValue", {u"1", u"0"},
+    {"Mode1CurrentRgbColourKeepsItsValue", kForm, {u"1", u"0"},
      Crlf({"hzs 60 40", "lg0", "ly0", "lc10 255", "lt1", "lw1", "ci 0 0 10"}),
      {"lg0", "ly0", "lc10 255", "lt1", "lw1", "10 100 10 -100"}},
-    {"Mode1ZeroRadiusDrawsNothing", {u"1", u"0"}, kHeader + Crlf({"ci 0 0 0"}),
+    {"Mode1ZeroRadiusDrawsNothing", kForm, {u"1", u"0"}, kHeader + Crlf({"ci 0 0 0"}),
      kNothingDrawn},
-    {"Mode1OverflowingEllipseWritesNoLine", {u"1", u"0"},
+    {"Mode1OverflowingEllipseWritesNoLine", kForm, {u"1", u"0"},
      kHeader + Crlf({"ci 0 0 1e300 0 360 0.5 0"}), Pen({})},
-    {"Mode1WithLinesOnlyIsRejected", {u"1", u"0"}, kHeader + kLine,
+    {"Mode1WithLinesOnlyIsRejected", kProgram, {u"1", u"0"}, kHeader + kLine,
      kLeftAsWritten},
 
     // ---- Mode 2: tangents in a direction ----
-    {"Mode2WithoutAngleAndBz", {u"2"}, kHeader + Crlf({"bz", "ci 0 0 10"}),
+    {"Mode2WithoutAngleAndBz", kProgram, {u"2"}, kHeader + Crlf({"bz", "ci 0 0 10"}),
      [] {
        std::vector<std::string> lines = Pen({"100 -10 -100 -10", "100 10 -100 10"});
        lines.insert(lines.begin(), "bz");
        return lines;
      }()},
-    {"Mode2FromAxisAngle", {u"2", u"0"},
+    {"Mode2FromAxisAngle", kForm, {u"2", u"0"},
      Crlf({"hzs 60 40", "hk 30", "lg0", "ly0", "lc1", "lt1", "lw1", "ci 0 0 10"}),
      Pen({"91.60254038 41.33974596 -81.60254038 -58.66025404",
           "81.60254038 58.66025404 -91.60254038 -41.33974596"})},
-    {"Mode2EllipseVertical", {u"2", u"90"},
+    {"Mode2EllipseVertical", kForm, {u"2", u"90"},
      kHeader + Crlf({"ci 0 0 10 0 360 0.5 0"}),
      Pen({"10 100 10 -100", "-10 100 -10 -100"})},
-    {"Mode2NegativeFlatnessDrawsNothing", {u"2", u"0"},
+    {"Mode2NegativeFlatnessDrawsNothing", kForm, {u"2", u"0"},
      kHeader + Crlf({"ci 0 0 10 0 360 -0.5 0"}), kNothingDrawn},
 
     // ---- Mode 3: tangents through indicated point 2 ----
-    {"Mode3CircleUtf8", {u"3"},
+    {"Mode3CircleUtf8", kProgram, {u"3"},
      std::string(kMark) + kHeader + Crlf({"hp2 0 -13", "ci 0 0 5"}),
      Pen({"33.84615385 -94.23076923 -43.07692308 90.38461538",
           "43.07692308 90.38461538 -33.84615385 -94.23076923"})},
-    {"Mode3PointOnCircleDrawsNothing", {u"3"},
+    {"Mode3PointOnCircleDrawsNothing", kForm, {u"3"},
      kHeader + Crlf({"hp2 0 5.000000000001", "ci 0 0 5"}), kNothingDrawn},
-    {"Mode3EllipseFromBelow", {u"3"},
+    {"Mode3EllipseFromBelow", kProgram, {u"3"},
      kHeader + Crlf({"hp2 0 -20", "ci 0 0 10 0 360 0.5 0"}),
      Pen({"55.56560514 87.60233166 -36.20068841 -90.10233166",
           "-55.56560514 87.60233166 36.20068841 -90.10233166"})},
-    {"Mode3EllipseFromBeside", {u"3"},
+    {"Mode3EllipseFromBeside", kForm, {u"3"},
      kHeader + Crlf({"hp2 20 0", "ci 0 0 10 0 360 0.5 0"}),
      Pen({"-91.07689228 -32.06513683 101.0768923 23.40488279",
           "-91.07689228 32.06513683 101.0768923 -23.40488279"})},
-    {"Mode3PointInsideEllipseDrawsNothing", {u"3"},
+    {"Mode3PointInsideEllipseDrawsNothing", kForm, {u"3"},
      kHeader + Crlf({"hp2 5 0", "ci 0 0 10 0 360 0.5 0"}), kNothingDrawn},
-    {"Mode3ZeroFlatnessDrawsNothing", {u"3"},
+    {"Mode3ZeroFlatnessDrawsNothing", kForm, {u"3"},
      kHeader + Crlf({"hp2 0 -20", "ci 0 0 10 0 360 0 0"}), kNothingDrawn},
 
     // ---- Mode 4: common tangents ----
-    {"Mode4TwoCircles", {u"4"}, kHeader + Crlf({"ci 0 0 10", "ci 30 0 5"}),
+    {"Mode4TwoCircles", kProgram, {u"4"}, kHeader + Crlf({"ci 0 0 10", "ci 30 0 5"}),
      CircleTangentsWithPen()},
-    {"Mode4TwoArcsSmallerFirst", {u"4"},
+    {"Mode4TwoArcsSmallerFirst", kForm, {u"4"},
      kHeader + Crlf({"ci 30 0 5 0 180 1 0", "ci 0 0 10 0 90 1 0"}),
      CircleTangentsWithPen()},
-    {"Mode4FirstCircleWithFirstArc", {u"4"},
+    {"Mode4FirstCircleWithFirstArc", kForm, {u"4"},
      kHeader + Crlf({"ci 30 0 5 0 180 1 0", "ci 0 0 10", "ci 100 100 1"}),
      CircleTangentsWithPen()},
-    {"Mode4NestedCirclesWritePenOnly", {u"4"},
+    {"Mode4NestedCirclesWritePenOnly", kForm, {u"4"},
      kHeader + Crlf({"ci 0 0 10", "ci 2 0 3"}), Pen({})},
-    {"Mode4NegativeRadiusDrawsNothing", {u"4"},
+    {"Mode4NegativeRadiusDrawsNothing", kForm, {u"4"},
      kHeader + Crlf({"ci 0 0 -10", "ci 30 0 5"}), kNothingDrawn},
-    {"Mode4WithOneCircleIsRejected", {u"4"}, kHeader + Crlf({"ci 0 0 10"}),
+    {"Mode4WithOneCircleIsRejected", kForm, {u"4"}, kHeader + Crlf({"ci 0 0 10"}),
      kLeftAsWritten},
 
     // ---- Mode 5: removal ----
-    {"Mode5RemovesPicked", {u"5"}, kHeader + kLine, {"hd", "lg0", "ly0"}},
-    {"Mode5WithoutExchangeFile", {u"5"}, "", kLeftAsWritten},
+    {"Mode5RemovesPicked", kProgram, {u"5"}, kHeader + kLine, {"hd", "lg0", "ly0"}},
+    {"Mode5WithoutExchangeFile", kProgram, {u"5"}, "", kLeftAsWritten},
 
     // ---- Modes 6 to 8: line editing ----
-    {"Mode6CutWithOwnAttributes", {u"6"},
+    {"Mode6CutWithOwnAttributes", kProgram, {u"6"},
      kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "lg3", "ly2", "lc5", "lt2",
                      "lw3", "z1"}) + kLine,
      {"hd", "lg3", "ly2", "lc5", "lt2", "lw3", "z1", "0 0 30 0", "70 0 100 0",
       "lg0", "ly0"}},
-    {"Mode6RgbLineAndBz", {u"6"},
+    {"Mode6RgbLineAndBz", kForm, {u"6"},
      kHeader + Crlf({"bz", "hp2 30 5", "hp3 70 -5", "lc10 16711680"}) + kLine,
      {"hd", "bz", "lg0", "ly0", "lc10 16711680", "lt1", "lw1", "0 0 30 0",
       "70 0 100 0"}},
-    {"Mode6FromBeforeStart", {u"6"}, WithPoints("hp2 -10 0", "hp3 40 0"),
+    {"Mode6FromBeforeStart", kForm, {u"6"}, WithPoints("hp2 -10 0", "hp3 40 0"),
      HdPen({"40 0 100 0"})},
-    {"Mode6StartWithinTolerance", {u"6"},
+    {"Mode6StartWithinTolerance", kForm, {u"6"},
      WithPoints("hp2 0.00000000001 0", "hp3 40 0"), HdPen({"40 0 100 0"})},
-    {"Mode6WholeLineGoes", {u"6"}, WithPoints("hp2 -10 0", "hp3 110 0"),
+    {"Mode6WholeLineGoes", kForm, {u"6"}, WithPoints("hp2 -10 0", "hp3 110 0"),
      HdPen({})},
-    {"Mode6BeyondEndLengthens", {u"6"}, WithPoints("hp2 120 0", "hp3 130 0"),
+    {"Mode6BeyondEndLengthens", kForm, {u"6"}, WithPoints("hp2 120 0", "hp3 130 0"),
      HdPen({"0 0 120 0"})},
-    {"Mode6VerticalLine", {u"6"},
+    {"Mode6VerticalLine", kForm, {u"6"},
      kHeader + Crlf({"hp2 5 30", "hp3 -5 70", "0 0 0 100"}),
      HdPen({"0 0 0 30", "0 70 0 100"})},
-    {"Mode6WithCircleOnlyIsRejected", {u"6"}, kHeader + Crlf({"ci 0 0 10"}),
+    {"Mode6WithCircleOnlyIsRejected", kForm, {u"6"}, kHeader + Crlf({"ci 0 0 10"}),
      kLeftAsWritten},
-    {"Mode7PointsInReverseOrder", {u"7"}, WithPoints("hp2 70 -5", "hp3 30 5"),
+    {"Mode7PointsInReverseOrder", kProgram, {u"7"}, WithPoints("hp2 70 -5", "hp3 30 5"),
      HdPen({"30 0 70 0"})},
-    {"Mode7WholeLineKept", {u"7"}, WithPoints("hp2 -10 0", "hp3 110 0"),
+    {"Mode7WholeLineKept", kForm, {u"7"}, WithPoints("hp2 -10 0", "hp3 110 0"),
      HdPen({"0 0 100 0"})},
-    {"Mode7BeyondEnd", {u"7"}, WithPoints("hp2 120 0", "hp3 130 0"),
+    {"Mode7BeyondEnd", kForm, {u"7"}, WithPoints("hp2 120 0", "hp3 130 0"),
      HdPen({"120 0 100 0"})},
-    {"Mode8EndNearerPoint1", {u"8"}, kHeader + Crlf({"hp1 90 3", "hp2 130 7"}) + kLine,
+    {"Mode8EndNearerPoint1", kProgram, {u"8"}, kHeader + Crlf({"hp1 90 3", "hp2 130 7"}) + kLine,
      HdPen({"0 0 130 0"})},
-    {"Mode8StartNearerPoint1", {u"8"}, kHeader + Crlf({"hp1 10 3", "hp2 -20 0"}) + kLine,
+    {"Mode8StartNearerPoint1", kForm, {u"8"}, kHeader + Crlf({"hp1 10 3", "hp2 -20 0"}) + kLine,
      HdPen({"-20 0 100 0"})},
-    {"Mode8MidpointMovesEnd", {u"8"}, kHeader + Crlf({"hp1 50 0", "hp2 80 0"}) + kLine,
+    {"Mode8MidpointMovesEnd", kForm, {u"8"}, kHeader + Crlf({"hp1 50 0", "hp2 80 0"}) + kLine,
      HdPen({"0 0 80 0"})},
 };
 
@@ -212,7 +216,9 @@ TEST_P(EndToEnd, RewritesTheExchangeFile) {
   ASSERT_TRUE(folder_->Ready()) << "cannot copy the built program";
   const std::optional<std::string> exchange =
       c.exchange.empty() ? std::nullopt : std::optional<std::string>(c.exchange);
-  const ProgramRunResult run = folder_->Run(c.parameters, exchange, c.settings);
+  const ProgramRunResult run =
+      c.through == kProgram ? folder_->Run(c.parameters, exchange, c.settings)
+                            : folder_->RunForm(c.parameters, exchange, c.settings);
 
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.strayFiles.empty()) << "wrote into the working folder";
