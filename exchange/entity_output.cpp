@@ -3,6 +3,8 @@
 // non-finite number. Also the polyline store, written as a "pl" ... "#" group.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/defaults.h"
@@ -10,8 +12,9 @@
 #include "util/MyFunc.h"
 
 using exchange_line::AllFinite;
-using exchange_line::CodeAndReals;
-using exchange_line::JoinReals;
+using exchange_line::AppendInt;
+using exchange_line::AppendReals;
+using exchange_line::StartLine;
 
 namespace {
 
@@ -43,14 +46,32 @@ std::u16string_view TextCode(int32_t no) {
   return no >= 1 && no <= 9 ? kCodes[no - 1] : u"ch";
 }
 
+// code followed by the values; an empty code gives the plain line form.
+void SendReals(TJGdata& jg, std::u16string_view code,
+               std::initializer_list<double> values) {
+  std::u16string& line = StartLine(code);
+  AppendReals(line, values);
+  jg.SendMem(line);
+}
+
+// code, the values, then the integer cod last.
+void SendRealsAndCode(TJGdata& jg, std::u16string_view code,
+                      std::initializer_list<double> values, int32_t cod) {
+  std::u16string& line = StartLine(code);
+  AppendReals(line, values);
+  AppendInt(line, cod);
+  jg.SendMem(line);
+}
+
 // code, the four reals, then the text after one double quote: the reader takes
 // the rest of the line, spaces included, as the text.
-std::u16string TextLine(std::u16string_view code, double x1, double y1,
-                        double x2, double y2, std::u16string_view text) {
-  std::u16string line = CodeAndReals(code, {x1, y1, x2, y2});
+void SendText(TJGdata& jg, std::u16string_view code, double x1, double y1,
+              double x2, double y2, std::u16string_view text) {
+  std::u16string& line = StartLine(code);
+  AppendReals(line, {x1, y1, x2, y2});
   line.append(u" \"");
   line.append(text);
-  return line;
+  jg.SendMem(line);
 }
 
 // Step of the length written as a dimension's text.
@@ -74,12 +95,12 @@ constexpr int32_t kMarkCodeDefault = -3;
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
-  SendMem(JoinReals({x1, y1, x2, y2}));
+  SendReals(*this, u"", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Ten(double x, double y) {
   if (!AllFinite({x, y})) return;
-  SendMem(CodeAndReals(u"pt", {x, y}));
+  SendReals(*this, u"pt", {x, y});
 }
 
 // An unknown code or a zero size factor is replaced; the mark is kept.
@@ -87,15 +108,12 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (!AllFinite({x, y, bai, ang})) return;
   if (cod < kMarkCodeMin || cod > kMarkCodeMax) cod = kMarkCodeDefault;
   if (std::fabs(bai) <= kDrawTol) bai = 1.0;
-  std::u16string line = CodeAndReals(u"pt", {x, y, bai, ang});
-  line.push_back(u' ');
-  line += IntStr(cod);
-  SendMem(line);
+  SendRealsAndCode(*this, u"pt", {x, y, bai, ang}, cod);
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!AllFinite({x, y, r}) || ZeroRadius(r)) return;
-  SendMem(CodeAndReals(u"ci", {x, y, r}));
+  SendReals(*this, u"ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
@@ -104,7 +122,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
       ZeroFlatness(h)) {
     return;
   }
-  SendMem(CodeAndReals(u"ci", {x, y, r, sa, ea, h, ka}));
+  SendReals(*this, u"ci", {x, y, r, sa, ea, h, ka});
 }
 
 // (x2, y2) is the text's direction vector; the text is written unchanged, its
@@ -112,7 +130,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (!AllFinite({x1, y1, x2, y2}) || ZeroVector(x2, y2) || IsBlank(m)) return;
-  SendMem(TextLine(TextCode(no), x1, y1, x2, y2, m));
+  SendText(*this, TextCode(no), x1, y1, x2, y2, m);
 }
 
 // "msg", the dimension line and its "cs" text: the triple the reader takes as
@@ -130,13 +148,13 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
     m = length_text;
   }
   SendMem(u"msg");
-  SendMem(JoinReals({lx1, ly1, lx2, ly2}));
-  SendMem(TextLine(u"cs", tx1, ty1, tx2, ty2, m));
+  SendReals(*this, u"", {lx1, ly1, lx2, ly2});
+  SendText(*this, u"cs", tx1, ty1, tx2, ty2, m);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
-  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2}));
+  SendReals(*this, u"sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
@@ -146,7 +164,7 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
       Coincide(x3, y3, x1, y1)) {
     return;
   }
-  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2, x3, y3}));
+  SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3});
 }
 
 // Two neighbouring corners that coincide leave the triangle of the other
@@ -160,7 +178,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   if (Coincide(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
   if (Coincide(x4, y4, x2, y2)) return;
   if (Coincide(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendMem(CodeAndReals(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+  SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
@@ -170,10 +188,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
     return;
   }
   if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
-  std::u16string line = CodeAndReals(u"sc", {x, y, r, h, ka, sa, da});
-  line.push_back(u' ');
-  line += IntStr(cod);
-  SendMem(line);
+  SendRealsAndCode(*this, u"sc", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
@@ -183,10 +198,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
     return;
   }
   if (cod != 0 && cod != 100) return;
-  std::u16string line = CodeAndReals(u"se", {x, y, r, h, ka, sa, da});
-  line.push_back(u' ');
-  line += IntStr(cod);
-  SendMem(line);
+  SendRealsAndCode(*this, u"se", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
@@ -194,7 +206,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
   if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
     return;
   }
-  SendMem(CodeAndReals(u"so", {x, y, r, h, ka, sa, da, ri}));
+  SendReals(*this, u"so", {x, y, r, h, ka, sa, da, ri});
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
@@ -202,7 +214,7 @@ void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
   if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
     return;
   }
-  SendMem(CodeAndReals(u"sg", {x, y, r, h, ka, sa, da, ri}));
+  SendReals(*this, u"sg", {x, y, r, h, ka, sa, da, ri});
 }
 
 // ---- Polyline groups and the polyline store ----

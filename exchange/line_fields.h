@@ -1,11 +1,13 @@
-// Field helpers shared by the writer's setting and entity commands: reals as
-// FloatStr joined by single spaces, and the finiteness test that keeps NaN and
+// Field helpers shared by the writer's setting and entity commands: lines are
+// formatted in one reused buffer (SendMem copies them out), reals as FloatStr
+// separated by single spaces, and the finiteness test that keeps NaN and
 // infinities out of the exchange file. Internal to exchange/.
 #pragma once
 
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "util/MyFunc.h"
 
@@ -19,36 +21,28 @@ inline bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-// Appends FloatStr of each value to line, each preceded by one space.
+// The line buffer, reset to code. Reusing it keeps formatting free of
+// allocations once it has grown. REQUIRES: the previous line was sent.
+inline std::u16string& StartLine(std::u16string_view code) {
+  thread_local std::u16string line;
+  line.assign(code);
+  return line;
+}
+
+// Appends FloatStr of each value, separated by single spaces; after a command
+// code the first value is preceded by a space too.
 inline void AppendReals(std::u16string& line,
                         std::initializer_list<double> values) {
   for (double v : values) {
-    line.push_back(u' ');
+    if (!line.empty()) line.push_back(u' ');
     line += FloatStr(v);
   }
 }
 
-// code followed by FloatStr of each value, each preceded by one space.
-inline std::u16string CodeAndReals(std::u16string_view code,
-                                   std::initializer_list<double> values) {
-  std::u16string line;
-  line.reserve(code.size() + 20 * values.size());
-  line.append(code);
-  AppendReals(line, values);
-  return line;
-}
-
-// FloatStr of each value joined by single spaces (the plain line form).
-inline std::u16string JoinReals(std::initializer_list<double> values) {
-  std::u16string line;
-  line.reserve(20 * values.size());
-  bool first = true;
-  for (double v : values) {
-    if (!first) line.push_back(u' ');
-    line += FloatStr(v);
-    first = false;
-  }
-  return line;
+// Appends a space and the decimal text of value.
+inline void AppendInt(std::u16string& line, int32_t value) {
+  line.push_back(u' ');
+  line += IntStr(value);
 }
 
 }  // namespace exchange_line

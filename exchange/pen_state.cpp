@@ -126,8 +126,9 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
   if (mjs == 0) {
     // Sizes that are not finite are not written and leave the pen as it is.
     if (!exchange_line::AllFinite({mw, mh, md})) return;
-    SendMem(exchange_line::CodeAndReals(
-        u"cn0", {mw, mh, md, static_cast<double>(col)}));
+    std::u16string& line = exchange_line::StartLine(u"cn0");
+    exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)});
+    SendMem(line);
     w_MjsW = mw;
     w_MjsH = mh;
     w_MjsD = md;

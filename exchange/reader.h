@@ -35,6 +35,9 @@ class TJGdata::Reader {
   static const Rule kRules[];
 
   static bool Matches(const Rule& rule, std::u16string_view t0, int32_t n);
+  // Positions in kRules, in table order, of the rules that can match a t0
+  // beginning with the unit first (a code that starts otherwise cannot).
+  static const std::vector<uint8_t>& RulesFor(char16_t first);
 
   // ---- Tokens of the current line ----
   int32_t n() const { return tokens_.size(); }

@@ -1,7 +1,10 @@
 // The ordered rule table of the exchange-file reader: a line is tokenized
 // and the first rule whose code and token count match is applied; a line
 // that matches none is ignored. Codes compare exactly and case-sensitively.
+#include <array>
+
 #include "exchange/reader.h"
+#include "exchange/reader_numbers.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -76,14 +79,32 @@ inline bool TJGdata::Reader::Matches(const Rule& rule, std::u16string_view t0,
     case Match::kContains:
       return t0.find(rule.code) != std::u16string_view::npos;
     case Match::kIs:
-      // The first unit decides for almost every rule; compare it alone first.
-      return t0[0] == rule.code[0] && t0 == rule.code;
+      return t0 == rule.code;
     case Match::kBeginsWith:
-      return t0[0] == rule.code[0] && t0.starts_with(rule.code);
+      return t0.starts_with(rule.code);
     case Match::kAnyCode:
       return true;
   }
   return false;
+}
+
+const std::vector<uint8_t>& TJGdata::Reader::RulesFor(char16_t first) {
+  // One list per ASCII unit and one for every other unit, built once.
+  static const auto lists = [] {
+    std::array<std::vector<uint8_t>, 129> by_unit;
+    for (size_t u = 0; u < by_unit.size(); ++u) {
+      for (size_t r = 0; r < std::size(kRules); ++r) {
+        const Rule& rule = kRules[r];
+        const bool any_start =
+            rule.match == Match::kContains || rule.match == Match::kAnyCode;
+        if (any_start || rule.code[0] == u) {
+          by_unit[u].push_back(static_cast<uint8_t>(r));
+        }
+      }
+    }
+    return by_unit;
+  }();
+  return lists[first < 128 ? first : 128];
 }
 
 void TJGdata::Reader::ParseLine(std::u16string_view line) {
@@ -91,7 +112,8 @@ void TJGdata::Reader::ParseLine(std::u16string_view line) {
   // and then the line is ignored.
   if (tokens_.Split(line) == 0) return;
   const std::u16string_view t0 = T(0);
-  for (const Rule& rule : kRules) {
+  for (const uint8_t r : RulesFor(t0[0])) {
+    const Rule& rule = kRules[r];
     if (Matches(rule, t0, n())) {
       (this->*rule.action)(rule.arg);
       return;
@@ -99,7 +121,7 @@ void TJGdata::Reader::ParseLine(std::u16string_view line) {
   }
 }
 
-double TJGdata::Reader::R(int32_t k) const { return StrToFloatSafe(T(k)); }
+double TJGdata::Reader::R(int32_t k) const { return ReadReal(T(k)); }
 
 int32_t TJGdata::Reader::I(int32_t k) const { return StrToIntSafe(T(k)); }
 

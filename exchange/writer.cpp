@@ -38,6 +38,7 @@ void TJGdata::S_Comment(std::u16string_view s) {
 // NaN or infinity.
 void TJGdata::S_Area() {
   if (!exchange_line::AllFinite({AreaX1, AreaY1, AreaX2, AreaY2})) return;
-  SendMem(exchange_line::CodeAndReals(u"hn",
-                                      {AreaX1, AreaY1, AreaX2, AreaY2}));
+  std::u16string& line = exchange_line::StartLine(u"hn");
+  exchange_line::AppendReals(line, {AreaX1, AreaY1, AreaX2, AreaY2});
+  SendMem(line);
 }

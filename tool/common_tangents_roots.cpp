@@ -69,9 +69,11 @@ TValue Evaluate(const TPairFrame& p, Kind kind, double phi) {
 bool MakeFrame(const TCurve& c1, const TCurve& c2, TPairFrame& p) {
   const double dx = c1.cx - c2.cx;
   const double dy = c1.cy - c2.cy;
-  const double scale =
-      std::fmax(std::hypot(dx, dy), std::fmax(std::fmax(c1.r, c1.r * c1.he),
-                                              std::fmax(c2.r, c2.r * c2.he)));
+  // Any size of the pair's order will do; no hypot, whose last bit varies
+  // between C libraries.
+  const double scale = std::fmax(
+      std::fmax(std::fabs(dx), std::fabs(dy)),
+      std::fmax(std::fmax(c1.r, c1.r * c1.he), std::fmax(c2.r, c2.r * c2.he)));
   if (!(scale > 0) || !std::isfinite(scale)) return false;
   p.dx = dx / scale;
   p.dy = dy / scale;

@@ -40,7 +40,7 @@ bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
 
   double alpha = std::asin(1 / h) - std::asin(cosine);
   alpha = DegToRad(NormalizeDeg(RadToDeg(alpha)));
-
+  if (qy < 0) alpha = 2 * kPi - alpha;
   const double phi = VectorAngle(qx, qy * r / (r * he));
   const double delta = DegToRad(NormalizeDeg(RadToDeg(alpha - phi)));
   const double beta = DegToRad(NormalizeDeg(RadToDeg(phi - delta)));

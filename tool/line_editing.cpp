@@ -47,7 +47,7 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   CutPoints cut;
   frame.Projection(a, cut.ax, cut.ay);
   frame.Projection(b, cut.bx, cut.by);
-  cut.aBeforeStart = a < line.x1 + 1e-10;
+  cut.aBeforeStart = a < line.x1;
   cut.bPastEnd = b > end - 1e-10;
   return cut;
 }

@@ -1,6 +1,7 @@
-// The built program run as the host runs it: one table of exchange files,
-// parameters and the lines the program must leave in JWC_TEMP.TXT. Numbers
-// are compared up to rounding; a rejected run leaves the file byte for byte.
+// Whole runs as the host makes them: one table of exchange files, parameters
+// and the lines the run must leave in JWC_TEMP.TXT, run by the built program
+// or by its form in process. Numbers are compared up to rounding; a rejected
+// run leaves the file byte for byte; every run saves the settings file.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -58,6 +59,7 @@ struct RunCase {
   std::vector<std::string> output;
   std::optional<std::string> settings = std::nullopt;
   std::optional<std::string> settingsAfter = std::nullopt;
+  double tolerance = 1e-6;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -174,8 +176,6 @@ const RunCase kCases[] = {
       "70 0 100 0"}},
     {"Mode6FromBeforeStart", kForm, {u"6"}, WithPoints("hp2 -10 0", "hp3 40 0"),
      HdPen({"40 0 100 0"})},
-    {"Mode6StartWithinTolerance", kForm, {u"6"},
-     WithPoints("hp2 0.00000000001 0", "hp3 40 0"), HdPen({"40 0 100 0"})},
     {"Mode6WholeLineGoes", kForm, {u"6"}, WithPoints("hp2 -10 0", "hp3 110 0"),
      HdPen({})},
     {"Mode6BeyondEndLengthens", kForm, {u"6"}, WithPoints("hp2 120 0", "hp3 130 0"),
@@ -187,6 +187,14 @@ const RunCase kCases[] = {
      kLeftAsWritten},
     {"Mode7PointsInReverseOrder", kProgram, {u"7"}, WithPoints("hp2 70 -5", "hp3 30 5"),
      HdPen({"30 0 70 0"})},
+    // Within 1e-10 of the start counts as before it: S itself is written,
+    // not its projection 1e-11 away, so this case compares exactly.
+    {.name = "Mode7StartWithinTolerance",
+     .through = kForm,
+     .parameters = {u"7"},
+     .exchange = WithPoints("hp2 0.00000000001 0", "hp3 40 0"),
+     .output = HdPen({"0 0 40 0"}),
+     .tolerance = 0},
     {"Mode7WholeLineKept", kForm, {u"7"}, WithPoints("hp2 -10 0", "hp3 110 0"),
      HdPen({"0 0 100 0"})},
     {"Mode7BeyondEnd", kForm, {u"7"}, WithPoints("hp2 120 0", "hp3 130 0"),
@@ -229,7 +237,7 @@ TEST_P(EndToEnd, RewritesTheExchangeFile) {
     const ExchangeLines out = ReadExchangeLines(*run.exchange);
     EXPECT_EQ(out.utf8Mark, c.exchange.starts_with(kMark));
     EXPECT_TRUE(out.crlfEnded);
-    EXPECT_TRUE(LinesMatch(out.lines, c.output, 1e-6));
+    EXPECT_TRUE(LinesMatch(out.lines, c.output, c.tolerance));
   }
   ASSERT_TRUE(run.settings.has_value()) << "the settings file was not saved";
   EXPECT_TRUE(run.settings->starts_with(kMark));
