@@ -22,6 +22,10 @@ std::string TJGdata::EncodeOutput() const {
   std::string (*const encode)(std::u16string_view) =
       MojiCode ? platform::Utf16ToUtf8 : platform::Utf16ToAnsi;
   std::string bytes = MojiCode ? kUtf8Mark : "";
+  // Exact for ASCII content; other characters may grow it once more.
+  size_t units = 0;
+  for (int32_t i = 0; i < t_MemN; ++i) units += t_Mem[i].size();
+  bytes.reserve(bytes.size() + units + kLineEnd.size() * (t_MemN + 1));
   std::u16string chunk;
   const auto add_line = [&](std::u16string_view line) {
     chunk.append(line);

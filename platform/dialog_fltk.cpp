@@ -20,7 +20,6 @@
 #undef Button5
 
 #include <cstdlib>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,7 +296,6 @@ class FltkDialog {
       if (w == widget) handler = h;
     }
     Pull();
-    fprintf(stderr, "DEBUG fire %p event %d key %d\n", (void*)widget, Fl::event(), Fl::event_key());
     (handlers_.*handler)();
     Push();
   }
@@ -406,7 +404,7 @@ class FltkDialog {
 }  // namespace
 
 bool RunDialog(DialogView& view, DialogHandlers& handlers) {
-  if (!OpenDisplay()) { fprintf(stderr, "DEBUG no display\n"); return false; }
+  if (!OpenDisplay()) return false;
   FltkDialog dialog(view, handlers);
   return dialog.Run();
 }

@@ -100,12 +100,12 @@ class Win32Dialog {
     SetForegroundWindow(hwnd_);
     SetFocus(First());
     MSG msg;
-    while (!done_) {
+    while (!done_ && hwnd_ != nullptr) {
       const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
       if (got <= 0) {
         // WM_QUIT (the session ends) or a broken queue: closed as by the
         // close box.
-        if (!done_) Fire(&DialogHandlers::CloseBoxClick);
+        Fire(&DialogHandlers::CloseBoxClick);
         if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
         break;
       }
@@ -114,6 +114,9 @@ class Win32Dialog {
         DispatchMessageW(&msg);
       }
     }
+    // A window destroyed from outside counts as closed by the close box; the
+    // models keep what the controls showed last.
+    if (!done_ && hwnd_ == nullptr) handlers_.CloseBoxClick();
     return true;
   }
 
@@ -255,7 +258,7 @@ class Win32Dialog {
   }
 
   void Fire(Handler handler) {
-    if (busy_ || done_) return;
+    if (busy_ || done_ || hwnd_ == nullptr) return;
     busy_ = true;
     Pull();
     (handlers_.*handler)();

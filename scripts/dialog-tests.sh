@@ -79,8 +79,10 @@ trap 'exit 130' INT TERM
 # The close box's message, which no window manager sends here.
 c++ -std=c++20 -O2 -Wall -Wextra -o "$tmp/wm_delete" "$root/tests/gui/wm_delete.cpp" -lX11
 
-# A private X server on a free display number, without window manager.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" \
+# A private X server on a free display number, without window manager. By
+# default Xvfb resets when its last client leaves and refuses connections
+# meanwhile, which between two runs would look like a missing display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" \
   >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do

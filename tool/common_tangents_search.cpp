@@ -36,8 +36,8 @@ constexpr int kWindow = 2 * kWindowHalf + 1;
 // where the families swap contacts) fails the acceptance and the next
 // nearest is tried.
 constexpr int kBracketsTried = 4;
-// Halvings of a one-degree bracket: 2^-60 degrees lies below the spacing of
-// doubles near 360, so the loop ends by the endpoints meeting first.
+// Halvings of a one-degree bracket: 60 bring it to 1e-18 degrees, far below
+// the accepted mismatch; away from 0 the ends meet after about 45.
 constexpr int kBisections = 60;
 // Mismatch of a found common tangent (degrees).
 constexpr double kAccepted = 1e-10;

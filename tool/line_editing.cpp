@@ -1,7 +1,6 @@
-// Modes 6 to 8: cut, trim or extend the first picked line by indicated
-// points, which act through their projections onto the infinite line. The
-// output removes the picked entities ("hd") and redraws the pieces with the
-// line's own attributes; S and E are written as read.
+// Modes 6 to 8: cut, trim or extend the first picked line at the projections
+// of indicated points. Writes "hd" (remove the picked entities), then the
+// pieces with the line's own attributes; its ends are written as read.
 #include "tool/Tangents.h"
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
@@ -47,7 +46,7 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   CutPoints cut;
   frame.Projection(a, cut.ax, cut.ay);
   frame.Projection(b, cut.bx, cut.by);
-  cut.aBeforeStart = a < line.x1;
+  cut.aBeforeStart = a < line.x1 + 1e-10;
   cut.bPastEnd = b > end - 1e-10;
   return cut;
 }

@@ -1,7 +1,6 @@
-// Mode 3: the two tangents from indicated point 2 to the picked curve. The
-// circle's lines are oriented from the radius turned by 90 degrees, the
-// ellipse's from the direction point -> contact; nothing but "bz" is written
-// when the point lies inside or on the curve.
+// Mode 3: the two tangents from indicated point 2 to the picked curve, a
+// circle's oriented by its radius turned 90 degrees, an ellipse's by point ->
+// contact. A point inside or on the curve gets nothing but "bz".
 #include <cmath>
 #include <optional>
 #include <utility>

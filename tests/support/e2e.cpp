@@ -55,7 +55,6 @@ ProgramFolder::ProgramFolder() {
                     fs::perm_options::add, ec);
   }
   ready_ = !ec;
-  if (ec) error_ = BuiltProgramPath();
 }
 
 void ProgramFolder::Prepare(const std::optional<std::string>& exchange,

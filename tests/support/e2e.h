@@ -1,9 +1,6 @@
-// Runs m517 end to end: a copy of the built program lives in a scratch folder
-// of its own; each run writes the exchange file (and the settings file)
-// beside it, starts it from another working folder and reads back what it
-// left. The same run can be made in process through TForm1, as the program
-// entry drives it, to spare program starts. Portable: platform:: services
-// and std::filesystem only.
+// Whole runs of m517 for the tests: a copy of the built program in a scratch
+// folder, started from another working folder (or its form driven in
+// process), with the exchange and settings files it leaves behind.
 #pragma once
 
 #include <optional>
@@ -29,7 +26,6 @@ class ProgramFolder {
 
   // False when the built program could not be copied.
   bool Ready() const { return ready_; }
-  const std::u16string& CopyError() const { return error_; }
 
   // Replaces the exchange and settings files (nullopt: none), runs the
   // program with the parameters and collects the result.
@@ -51,5 +47,4 @@ class ProgramFolder {
   ScratchDir dir_;
   std::u16string program_;
   bool ready_ = false;
-  std::u16string error_;
 };

@@ -1,4 +1,5 @@
-// Line splitting and tolerant comparison of exchange output for the tests.
+// Line splitting and tolerant comparison of exchange output for the tests:
+// fields split at single spaces, numbers read only from decimal text.
 #include "tests/support/output_lines.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
-// Whole runs as the host makes them: one table of exchange files, parameters
-// and the lines the run must leave in JWC_TEMP.TXT, run by the built program
-// or by its form in process. Numbers are compared up to rounding; a rejected
-// run leaves the file byte for byte; every run saves the settings file.
+// Whole runs as the host makes them, by the built program or its form in
+// process: one table of exchange file, parameters and the lines left in
+// JWC_TEMP.TXT (numbers up to rounding; rejected runs: the file as it was).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Encoding.h"
 #include "tests/support/e2e.h"
 #include "tests/support/output_lines.h"
 
@@ -55,15 +55,16 @@ struct RunCase {
   const char* name;
   Through through;
   std::vector<std::u16string> parameters;
-  std::string exchange;
-  std::vector<std::string> output;
-  std::optional<std::string> settings = std::nullopt;
-  std::optional<std::string> settingsAfter = std::nullopt;
-  double tolerance = 1e-6;
+  std::string exchange;             // empty: there is no exchange file
+  std::vector<std::string> output;  // the lines left in the exchange file
+  std::optional<std::string> settings = std::nullopt;       // before the run
+  std::optional<std::string> settingsAfter = std::nullopt;  // exact bytes
+  double tolerance = 1e-6;  // expected numbers carry 10 significant digits
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
+// Circles (0, 0) r 10 and (30, 0) r 5: outer +, outer -, inner +, inner -.
 const std::string kFourCircleTangents[] = {
     "-96.93466305 26.52679964 100.2679964 -6.806533695",
     "100.2679964 6.806533695 -96.93466305 -26.52679964",
@@ -221,7 +222,8 @@ ProgramFolder* EndToEnd::folder_ = nullptr;
 
 TEST_P(EndToEnd, RewritesTheExchangeFile) {
   const RunCase& c = GetParam();
-  ASSERT_TRUE(folder_->Ready()) << "cannot copy the built program";
+  ASSERT_TRUE(folder_->Ready())
+      << "cannot copy " << platform::Utf16ToUtf8(BuiltProgramPath());
   const std::optional<std::string> exchange =
       c.exchange.empty() ? std::nullopt : std::optional<std::string>(c.exchange);
   const ProgramRunResult run =
