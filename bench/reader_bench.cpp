@@ -13,12 +13,14 @@ namespace {
 
 constexpr int kBlocks = 50000;  // 20 entity lines each
 
-// One block: attribute lines and 20 entities of the kinds the host hands
-// over, with a polyline group, a dimension and Japanese text.
+// One block: attribute lines and 20 entity lines of the kinds the host hands
+// over (19 entities: the dimension takes two lines besides "msg"), with a
+// polyline group and Japanese text.
 void AppendBlock(std::u16string& out, int b) {
   const std::u16string i = std::u16string(u"") + char16_t(u'0' + b % 10);
   const std::u16string x = u"1" + i + u"2.5", y = u"-3" + i + u"7.125";
-  out += u"lg" + i + u"\r\nly" + i + u"\r\nlc" + i + u"\r\nlt1\r\nlw0\r\nz1\r\n";
+  out += u"lg" + i + u"\r\nly" + i + u"\r\nlc" + i;
+  out += u"\r\nlt1\r\nlw0\r\nz1\r\n";
   out += u"hhp2ci\r\n";
   for (int k = 0; k < 6; ++k) {
     out += x + u" " + y + u" 4" + i + u"5.75 -6" + i + u"0.5\r\n";
@@ -31,7 +33,8 @@ void AppendBlock(std::u16string& out, int b) {
   out += u"ci " + x + u" " + y + u" 15.5 0 90 1 0\r\n";
   out += u"ci " + x + u" " + y + u" 15.5 30 120 0.5 12.5\r\n";
   out += u"cn3\r\ncn\"$\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF\r\n";
-  out += u"ch " + x + u" " + y + u" 1 0 \"\u901A\u308A\u82AF " + i + u" \uFF71\r\n";
+  out += u"ch " + x + u" " + y + u" 1 0 \"\u901A\u308A\u82AF " + i;
+  out += u" \uFF71\r\n";
   out += u"pn2\r\npt " + x + u" " + y + u"\r\n";
   out += u"lc10 16711680\r\nsl 0 0 " + x + u" 0 " + x + u" " + y + u" 0 " + y +
          u"\r\n";
@@ -42,7 +45,8 @@ void AppendBlock(std::u16string& out, int b) {
 
 const std::u16string& Text() {
   static const std::u16string text = [] {
-    std::u16string t = u"file=C:\\jww\\\u56F3\u9762.jww\r\nhk 0\r\nhzs 420 297\r\n";
+    std::u16string t = u"file=C:\\jww\\\u56F3\u9762.jww\r\n";
+    t += u"hk 0\r\nhzs 420 297\r\n";
     for (int b = 0; b < kBlocks; ++b) AppendBlock(t, b);
     return t;
   }();
@@ -50,7 +54,8 @@ const std::u16string& Text() {
 }
 
 const std::string& Utf8Bytes() {
-  static const std::string bytes = "\xEF\xBB\xBF" + platform::Utf16ToUtf8(Text());
+  static const std::string bytes =
+      "\xEF\xBB\xBF" + platform::Utf16ToUtf8(Text());
   return bytes;
 }
 

@@ -21,16 +21,17 @@ class TJGdata::Reader {
 
  private:
   using Action = void (Reader::*)(int32_t arg);
-  enum class Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
-  // A rule matches when the token count passes (n >= count, or n == count
-  // when exact) and the command code t0 passes the match against code.
+  enum Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
+  enum Count : uint8_t { kAtLeast, kExactly };
+  // A rule matches when the token count n passes (n >= count, or n == count)
+  // and the command code t0 passes the match against code.
   struct Rule {
     Match match;
     std::u16string_view code;
-    bool exact;
+    Count test;
     int32_t count;
     Action action;
-    int32_t arg;  // text kind or attribute bit; 0 for the other rules
+    int32_t arg = 0;  // text kind or attribute bit; 0 for the other rules
   };
   static const Rule kRules[];
 

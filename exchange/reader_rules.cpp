@@ -7,82 +7,77 @@
 #include "exchange/reader_numbers.h"
 #include "util/MyFunc.h"
 
-namespace {
-constexpr bool kExact = true;
-constexpr bool kAtLeast = false;
-}  // namespace
-
 // Rule numbers in the comments are this table's own, in matching order.
 const TJGdata::Reader::Rule TJGdata::Reader::kRules[] = {
-    {Match::kContains, u"file=", kAtLeast, 1, &Reader::FileName, 0},  // 1
-    {Match::kIs, u"hk", kAtLeast, 2, &Reader::AxisAngle, 0},           // 2
-    {Match::kIs, u"hs", kAtLeast, 17, &Reader::GroupScales, 0},        // 3
-    {Match::kIs, u"hzs", kAtLeast, 3, &Reader::SheetSize, 0},          // 4
-    {Match::kIs, u"hcw", kAtLeast, 11, &Reader::TextWidths, 0},        // 5
-    {Match::kIs, u"hch", kAtLeast, 11, &Reader::TextHeights, 0},       // 6
-    {Match::kIs, u"hcd", kAtLeast, 11, &Reader::TextSpacings, 0},      // 7
-    {Match::kIs, u"hcc", kAtLeast, 11, &Reader::TextColours, 0},       // 8
-    {Match::kIs, u"bz", kAtLeast, 1, &Reader::SheetScaleMark, 0},      // 9
-    {Match::kIs, u"hn", kAtLeast, 5, &Reader::Area, 0},                // 10
-    {Match::kIs, u"hrgb", kAtLeast, 9, &Reader::RgbValues, 0},         // 11
-    {Match::kBeginsWith, u"lgn", kAtLeast, 1, &Reader::GroupName, 0},  // 12
-    {Match::kBeginsWith, u"lyn", kAtLeast, 1, &Reader::LayerName, 0},  // 13
-    {Match::kBeginsWith, u"lg", kAtLeast, 1, &Reader::LayerGroup, 0},  // 14
-    {Match::kBeginsWith, u"ly", kAtLeast, 1, &Reader::Layer, 0},       // 15
-    {Match::kBeginsWith, u"lc", kAtLeast, 1, &Reader::Colour, 0},      // 16
-    {Match::kBeginsWith, u"lt", kAtLeast, 1, &Reader::LineType, 0},    // 17
-    {Match::kBeginsWith, u"lw", kAtLeast, 1, &Reader::LineWidth, 0},   // 18
-    {Match::kBeginsWith, u"cn$", kAtLeast, 1, &Reader::Font, 0},       // 19
-    {Match::kBeginsWith, u"cn", kAtLeast, 1, &Reader::TextType, 0},    // 20
-    {Match::kBeginsWith, u"cc", kAtLeast, 1, &Reader::TextSetting, 0}, // 21
-    {Match::kIs, u"z1", kAtLeast, 1, &Reader::AttributeBit, 1},        // 22
-    {Match::kIs, u"z2", kAtLeast, 1, &Reader::AttributeBit, 2},        // 23
-    {Match::kIs, u"z3", kAtLeast, 1, &Reader::AttributeBit, 4},        // 24
-    {Match::kIs, u"z4", kAtLeast, 1, &Reader::AttributeBit, 8},        // 25
-    {Match::kIs, u"z5", kAtLeast, 1, &Reader::AttributeBit, 16},       // 26
-    {Match::kBeginsWith, u"pn", kAtLeast, 1, &Reader::PointColour, 0}, // 27
-    {Match::kIs, u"pl", kAtLeast, 1, &Reader::PolylineStart, 0},       // 28
-    {Match::kIs, u"msg", kAtLeast, 1, &Reader::DimensionStart, 0},     // 29
-    {Match::kIs, u"#", kAtLeast, 1, &Reader::BracketEnd, 0},           // 30
-    {Match::kBeginsWith, u"hp", kAtLeast, 3, &Reader::IndicatedPoint, 0},
-    {Match::kBeginsWith, u"hhp", kAtLeast, 1, &Reader::NextPointNumber, 0},
-    {Match::kIs, u"ci", kExact, 4, &Reader::Circle, 0},  // 33
-    {Match::kIs, u"ci", kAtLeast, 8, &Reader::Arc, 0},   // 34
+    {kContains, u"file=", kAtLeast, 1, &Reader::FileName},              // 1
+    {kIs, u"hk", kAtLeast, 2, &Reader::AxisAngle},                      // 2
+    {kIs, u"hs", kAtLeast, 17, &Reader::GroupScales},                   // 3
+    {kIs, u"hzs", kAtLeast, 3, &Reader::SheetSize},                     // 4
+    {kIs, u"hcw", kAtLeast, 11, &Reader::TextWidths},                   // 5
+    {kIs, u"hch", kAtLeast, 11, &Reader::TextHeights},                  // 6
+    {kIs, u"hcd", kAtLeast, 11, &Reader::TextSpacings},                 // 7
+    {kIs, u"hcc", kAtLeast, 11, &Reader::TextColours},                  // 8
+    {kIs, u"bz", kAtLeast, 1, &Reader::SheetScaleMark},                 // 9
+    {kIs, u"hn", kAtLeast, 5, &Reader::Area},                           // 10
+    {kIs, u"hrgb", kAtLeast, 9, &Reader::RgbValues},                    // 11
+    {kBeginsWith, u"lgn", kAtLeast, 1, &Reader::GroupName},             // 12
+    {kBeginsWith, u"lyn", kAtLeast, 1, &Reader::LayerName},             // 13
+    {kBeginsWith, u"lg", kAtLeast, 1, &Reader::LayerGroup},             // 14
+    {kBeginsWith, u"ly", kAtLeast, 1, &Reader::Layer},                  // 15
+    {kBeginsWith, u"lc", kAtLeast, 1, &Reader::Colour},                 // 16
+    {kBeginsWith, u"lt", kAtLeast, 1, &Reader::LineType},               // 17
+    {kBeginsWith, u"lw", kAtLeast, 1, &Reader::LineWidth},              // 18
+    {kBeginsWith, u"cn$", kAtLeast, 1, &Reader::Font},                  // 19
+    {kBeginsWith, u"cn", kAtLeast, 1, &Reader::TextType},               // 20
+    {kBeginsWith, u"cc", kAtLeast, 1, &Reader::TextSetting},            // 21
+    {kIs, u"z1", kAtLeast, 1, &Reader::AttributeBit, 1},                // 22
+    {kIs, u"z2", kAtLeast, 1, &Reader::AttributeBit, 2},                // 23
+    {kIs, u"z3", kAtLeast, 1, &Reader::AttributeBit, 4},                // 24
+    {kIs, u"z4", kAtLeast, 1, &Reader::AttributeBit, 8},                // 25
+    {kIs, u"z5", kAtLeast, 1, &Reader::AttributeBit, 16},               // 26
+    {kBeginsWith, u"pn", kAtLeast, 1, &Reader::PointColour},            // 27
+    {kIs, u"pl", kAtLeast, 1, &Reader::PolylineStart},                  // 28
+    {kIs, u"msg", kAtLeast, 1, &Reader::DimensionStart},                // 29
+    {kIs, u"#", kAtLeast, 1, &Reader::BracketEnd},                      // 30
+    {kBeginsWith, u"hp", kAtLeast, 3, &Reader::IndicatedPoint},         // 31
+    {kBeginsWith, u"hhp", kAtLeast, 1, &Reader::NextPointNumber},       // 32
+    {kIs, u"ci", kExactly, 4, &Reader::Circle},                         // 33
+    {kIs, u"ci", kAtLeast, 8, &Reader::Arc},                            // 34
     // 35: the text codes; the argument is the text kind.
-    {Match::kIs, u"ch", kAtLeast, 6, &Reader::TextOrDimension, 0},
-    {Match::kIs, u"cv", kAtLeast, 6, &Reader::TextOrDimension, 1},
-    {Match::kIs, u"cs", kAtLeast, 6, &Reader::TextOrDimension, 2},
-    {Match::kIs, u"cr", kAtLeast, 6, &Reader::TextOrDimension, 3},
-    {Match::kIs, u"co", kAtLeast, 6, &Reader::TextOrDimension, 4},
-    {Match::kIs, u"cp", kAtLeast, 6, &Reader::TextOrDimension, 5},
-    {Match::kIs, u"ct", kAtLeast, 6, &Reader::TextOrDimension, 6},
-    {Match::kIs, u"ck", kAtLeast, 6, &Reader::TextOrDimension, 7},
-    {Match::kIs, u"cz", kAtLeast, 6, &Reader::TextOrDimension, 8},
-    {Match::kIs, u"c2", kAtLeast, 6, &Reader::TextOrDimension, 9},
-    {Match::kIs, u"pt", kExact, 3, &Reader::Point, 0},                 // 36
-    {Match::kIs, u"pt", kAtLeast, 6, &Reader::Mark, 0},                // 37
-    {Match::kIs, u"BL", kAtLeast, 4, &Reader::BlockRef, 0},            // 38
-    {Match::kIs, u"sl", kExact, 5, &Reader::Solid2, 0},                // 39
-    {Match::kIs, u"sl", kExact, 7, &Reader::SolidThreeCorners, 0},     // 40
-    {Match::kIs, u"sl", kAtLeast, 9, &Reader::SolidFourCorners, 0},    // 41
-    {Match::kIs, u"sc", kAtLeast, 9, &Reader::SolidC, 0},              // 42
-    {Match::kIs, u"se", kAtLeast, 9, &Reader::SolidE, 0},              // 43
-    {Match::kIs, u"so", kAtLeast, 9, &Reader::SolidO, 0},              // 44
-    {Match::kIs, u"sg", kAtLeast, 9, &Reader::SolidG, 0},              // 45
-    {Match::kAnyCode, u"", kExact, 4, &Reader::PlainLine, 0},          // 46
+    {kIs, u"ch", kAtLeast, 6, &Reader::TextOrDimension, 0},
+    {kIs, u"cv", kAtLeast, 6, &Reader::TextOrDimension, 1},
+    {kIs, u"cs", kAtLeast, 6, &Reader::TextOrDimension, 2},
+    {kIs, u"cr", kAtLeast, 6, &Reader::TextOrDimension, 3},
+    {kIs, u"co", kAtLeast, 6, &Reader::TextOrDimension, 4},
+    {kIs, u"cp", kAtLeast, 6, &Reader::TextOrDimension, 5},
+    {kIs, u"ct", kAtLeast, 6, &Reader::TextOrDimension, 6},
+    {kIs, u"ck", kAtLeast, 6, &Reader::TextOrDimension, 7},
+    {kIs, u"cz", kAtLeast, 6, &Reader::TextOrDimension, 8},
+    {kIs, u"c2", kAtLeast, 6, &Reader::TextOrDimension, 9},
+    {kIs, u"pt", kExactly, 3, &Reader::Point},                          // 36
+    {kIs, u"pt", kAtLeast, 6, &Reader::Mark},                           // 37
+    {kIs, u"BL", kAtLeast, 4, &Reader::BlockRef},                       // 38
+    {kIs, u"sl", kExactly, 5, &Reader::Solid2},                         // 39
+    {kIs, u"sl", kExactly, 7, &Reader::SolidThreeCorners},              // 40
+    {kIs, u"sl", kAtLeast, 9, &Reader::SolidFourCorners},               // 41
+    {kIs, u"sc", kAtLeast, 9, &Reader::SolidC},                         // 42
+    {kIs, u"se", kAtLeast, 9, &Reader::SolidE},                         // 43
+    {kIs, u"so", kAtLeast, 9, &Reader::SolidO},                         // 44
+    {kIs, u"sg", kAtLeast, 9, &Reader::SolidG},                         // 45
+    {kAnyCode, u"", kExactly, 4, &Reader::PlainLine},                   // 46
 };
 
 inline bool TJGdata::Reader::Matches(const Rule& rule, std::u16string_view t0,
                                      int32_t n) {
-  if (rule.exact ? n != rule.count : n < rule.count) return false;
+  if (rule.test == kExactly ? n != rule.count : n < rule.count) return false;
   switch (rule.match) {
-    case Match::kContains:
+    case kContains:
       return t0.find(rule.code) != std::u16string_view::npos;
-    case Match::kIs:
+    case kIs:
       return t0 == rule.code;
-    case Match::kBeginsWith:
+    case kBeginsWith:
       return t0.starts_with(rule.code);
-    case Match::kAnyCode:
+    case kAnyCode:
       return true;
   }
   return false;
@@ -96,7 +91,7 @@ const std::vector<uint8_t>& TJGdata::Reader::RulesFor(char16_t first) {
       for (size_t r = 0; r < std::size(kRules); ++r) {
         const Rule& rule = kRules[r];
         const bool any_start =
-            rule.match == Match::kContains || rule.match == Match::kAnyCode;
+            rule.match == kContains || rule.match == kAnyCode;
         if (any_start || rule.code[0] == u) {
           by_unit[u].push_back(static_cast<uint8_t>(r));
         }

@@ -8,7 +8,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine wine64 locales
-  xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev
+  xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev imagemagick
 )
 
 say() { printf '\n==== %s\n' "$*"; }
@@ -40,10 +40,14 @@ install_packages() {
 }
 
 # configure_and_build DIR [cmake options...]
+# All builds optimise alike (-O2); line tables only (-g1) keep stack traces
+# readable and compile a quarter faster than full debug information.
 configure_and_build() {
   local dir="$1"
   shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
   cmake --build "$ROOT/$dir" -j "$JOBS"
 }
 

@@ -3,7 +3,8 @@
 // h_k(phi) = n.C_k + w_k(phi); it touches both curves on the same side where
 // F_out = h_1 - h_2 vanishes and on opposite sides where
 // F_in = n.(C_1 - C_2) + w_1 + w_2 does. Their zeros are isolated on a grid
-// that follows both curves' bends, and bisected.
+// that follows both curves' bends, and bisected. The trigonometry is the
+// portable one: the zeros, and so the lines, have the same bits everywhere.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "tool/common_tangents_parts.h"
+#include "tool/portable_trig.h"
 
 namespace {
 
@@ -56,8 +58,8 @@ void Width(double a, double b, double ct, double st, double cp, double sp,
 }
 
 TValue Evaluate(const TPairFrame& p, Kind kind, double phi) {
-  const double cp = std::cos(phi);
-  const double sp = std::sin(phi);
+  double sp = 0, cp = 1;
+  PortableSinCos(phi, sp, cp);
   double w1 = 0, dw1 = 0, w2 = 0, dw2 = 0;
   Width(p.a1, p.b1, p.cos1, p.sin1, cp, sp, w1, dw1);
   Width(p.a2, p.b2, p.cos2, p.sin2, cp, sp, w2, dw2);
@@ -81,10 +83,8 @@ bool MakeFrame(const TCurve& c1, const TCurve& c2, TPairFrame& p) {
   p.b1 = c1.r * c1.he / scale;
   p.a2 = c2.r / scale;
   p.b2 = c2.r * c2.he / scale;
-  p.cos1 = std::cos(DegToRad(c1.ka));
-  p.sin1 = std::sin(DegToRad(c1.ka));
-  p.cos2 = std::cos(DegToRad(c2.ka));
-  p.sin2 = std::sin(DegToRad(c2.ka));
+  PortableSinCos(DegToRad(c1.ka), p.sin1, p.cos1);
+  PortableSinCos(DegToRad(c2.ka), p.sin2, p.cos2);
   const double magnitude =
       std::fmax(std::fmax(std::fmax(std::fabs(c1.cx), std::fabs(c1.cy)),
                           std::fmax(std::fabs(c2.cx), std::fabs(c2.cy))),
@@ -103,11 +103,12 @@ double ReduceTurn(double phi) {
 std::vector<double> NormalGrid(const TCurve& c1, const TCurve& c2) {
   std::vector<double> grid;
   grid.reserve(2 * kGridPerCurve);
-  for (const TCurve* c : {&c1, &c2}) {
+  for (const TCurve* curve : {&c1, &c2}) {
     for (int j = 0; j < kGridPerCurve; ++j) {
-      const double t = kTwoPi * j / kGridPerCurve;
-      grid.push_back(ReduceTurn(
-          std::atan2(std::sin(t), c->he * std::cos(t)) + DegToRad(c->ka)));
+      double s = 0, c = 1;
+      PortableSinCos(kTwoPi * j / kGridPerCurve, s, c);
+      grid.push_back(
+          ReduceTurn(PortableAtan2(s, curve->he * c) + DegToRad(curve->ka)));
     }
   }
   std::sort(grid.begin(), grid.end());
@@ -246,13 +247,14 @@ TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
   // The contact with outward normal (cos psi, sin psi) in the curve's own
   // frame is r (cos psi, he^2 sin psi) / sqrt(cos^2 psi + he^2 sin^2 psi).
   const double ka = DegToRad(c1.ka);
-  const double c = std::cos(phi - ka);
-  const double s = std::sin(phi - ka);
+  double s = 0, c = 1, sk = 0, ck = 1;
+  PortableSinCos(phi - ka, s, c);
+  PortableSinCos(ka, sk, ck);
   const double k = c1.r / std::sqrt(c * c + (c1.he * s) * (c1.he * s));
   const double u = k * c;
   const double v = k * c1.he * c1.he * s;
-  const double x = c1.cx + std::cos(ka) * u - std::sin(ka) * v;
-  const double y = c1.cy + std::sin(ka) * u + std::cos(ka) * v;
+  const double x = c1.cx + ck * u - sk * v;
+  const double y = c1.cy + sk * u + ck * v;
   // The line's direction reduced to (-1e-10, pi - 1e-10], so that a line
   // within rounding of horizontal always starts on the +x side.
   double dir = std::fmod(phi + kPi / 2, kPi);
@@ -262,7 +264,9 @@ TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
 }
 
 TSegment SegmentThrough(double x, double y, double dir, double reach) {
-  return TSegment{x + reach * std::cos(dir), y + reach * std::sin(dir),
-                  x + reach * std::cos(dir + kPi),
-                  y + reach * std::sin(dir + kPi)};
+  double s = 0, c = 1, sb = 0, cb = 1;
+  PortableSinCos(dir, s, c);
+  PortableSinCos(dir + kPi, sb, cb);
+  return TSegment{x + reach * c, y + reach * s, x + reach * cb,
+                  y + reach * sb};
 }

@@ -92,7 +92,8 @@ TEST(ReaderEntities, EachLineAppendsItsRecord) {
          EXPECT_EQ(jg.EntSld2[0].att.SCol, 16711680);
          EXPECT_EQ(jg.EntSld2[0].x2, 1);
        }},
-      {"sl with six or eight tokens is nothing", "sl 0 0 1 1 2\nsl 0 0 1 1 2 2 3",
+      {"sl with six or eight tokens is nothing",
+       "sl 0 0 1 1 2\nsl 0 0 1 1 2 2 3",
        0, nullptr},
       {"circular solid sc", "lc10 99\nsc 1 2 3 0.5 10 20 90 1", kKindSolidC,
        [](TJGdata& jg) {

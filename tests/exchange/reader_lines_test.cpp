@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 
 Lines SplitLines(std::u16string_view text) {
   Lines lines;
-  ForEachLine(text, [&](std::u16string_view line) { lines.push_back(U8(line)); });
+  ForEachLine(text,
+              [&](std::u16string_view line) { lines.push_back(U8(line)); });
   return lines;
 }
 

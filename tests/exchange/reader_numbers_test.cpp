@@ -39,7 +39,8 @@ TEST(ReaderNumbers, GeneratedDecimalsMatchStrToFloatSafe) {
     const int digits = 1 + static_cast<int>(rng() % 18);
     std::u16string token;
     if (rng() % 2) token.push_back(u'-');
-    const int point = static_cast<int>(rng() % static_cast<uint64_t>(digits + 1));
+    const int point =
+        static_cast<int>(rng() % static_cast<uint64_t>(digits + 1));
     for (int d = 0; d < digits; ++d) {
       if (d == point) token.push_back(u'.');
       token.push_back(static_cast<char16_t>(u'0' + rng() % 10));

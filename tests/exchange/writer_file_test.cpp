@@ -3,21 +3,16 @@
 // no temporary file behind.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Encoding.h"
+#include "tests/support/scratch.h"
 #include "util/MyFunc.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct EncodingCase {
   const char* name;
@@ -81,76 +76,55 @@ TEST(FileBytes, LargeBufferIsEncodedWhole) {
   }
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class SaveTempFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() /
-           ("m517_writer_" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  static std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  // Every entry below the scratch folder, with the content of each file.
-  std::set<std::pair<std::string, std::string>> Tree() const {
-    std::set<std::pair<std::string, std::string>> tree;
-    for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-      tree.emplace(e.path().string(),
-                   e.is_regular_file() ? ReadBytes(e.path()) : "<folder>");
+// The scratch folder's entries, two levels deep, with each file's bytes.
+std::vector<std::pair<std::u16string, std::string>> Tree(const ScratchDir& dir) {
+  std::vector<std::pair<std::u16string, std::string>> tree;
+  for (const std::u16string& name : dir.List()) {
+    const std::vector<std::u16string> inner = dir.List(name);
+    tree.emplace_back(name, inner.empty() ? dir.ReadFile(name) : "<folder>");
+    for (const std::u16string& file : inner) {
+      tree.emplace_back(name + u"/" + file, dir.ReadFile(name + u"/" + file));
     }
-    return tree;
   }
+  return tree;
+}
 
-  fs::path dir_;
-};
-
-TEST_F(SaveTempFileTest, ReplacesTheHostsFileWithTheEncodedBuffer) {
-  const fs::path file = dir_ / "JWC_TEMP.TXT";
-  WriteBytes(file, std::string(10000, 'x'));
+TEST(SaveTempFile, ReplacesTheHostsFileWithTheEncodedBuffer) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.WriteFile(u"JWC_TEMP.TXT", std::string(10000, 'x')));
   TJGdata jg;
   jg.MojiCode = true;
   jg.S_Line(0, 0, 10, 5);
-  EXPECT_TRUE(jg.SaveTempFile(file.u16string()));
-  EXPECT_EQ(ReadBytes(file), kMark + "0 0 10 5\r\n");
-  EXPECT_EQ(Tree().size(), 1u);  // no temporary file left
-  EXPECT_EQ(jg.t_MemN, 1);       // the buffer stays
+  EXPECT_TRUE(jg.SaveTempFile(dir.Path(u"JWC_TEMP.TXT")));
+  EXPECT_EQ(dir.ReadFile(u"JWC_TEMP.TXT"), kMark + "0 0 10 5\r\n");
+  EXPECT_EQ(dir.List(), std::vector<std::u16string>{u"JWC_TEMP.TXT"});
+  EXPECT_EQ(jg.t_MemN, 1);  // the buffer stays
 }
 
-TEST_F(SaveTempFileTest, EmptyBufferWritesHq) {
-  const fs::path file = dir_ / "JWC_TEMP.TXT";
+TEST(SaveTempFile, EmptyBufferWritesHq) {
+  ScratchDir dir;
   TJGdata jg;
-  EXPECT_TRUE(jg.SaveTempFile(file.u16string()));
-  EXPECT_EQ(ReadBytes(file), "hq\r\n");
+  EXPECT_TRUE(jg.SaveTempFile(dir.Path(u"JWC_TEMP.TXT")));
+  EXPECT_EQ(dir.ReadFile(u"JWC_TEMP.TXT"), "hq\r\n");
 }
 
-// Regression: a failed write must not leave the host without its file or with
-// a half-written one.
-TEST_F(SaveTempFileTest, FailedWriteLeavesEverythingAsItWas) {
-  WriteBytes(dir_ / "plain_file", "host data");
-  fs::create_directories(dir_ / "folder");
-  WriteBytes(dir_ / "folder" / "inside", "kept");
-  const fs::path targets[] = {
-      dir_ / "missing" / "JWC_TEMP.TXT",     // folder does not exist
-      dir_ / "plain_file" / "JWC_TEMP.TXT",  // parent is a regular file
-      dir_ / "folder",                       // target is a folder
+// Regression: a failed write must not leave the host without its file, with
+// a half-written one or with a temporary file beside it.
+TEST(SaveTempFile, FailedWriteLeavesEverythingAsItWas) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.WriteFile(u"plain_file", "host data"));
+  ASSERT_TRUE(dir.WriteFile(u"folder/inside", "kept"));
+  const std::u16string targets[] = {
+      u"missing/JWC_TEMP.TXT",     // the folder does not exist
+      u"plain_file/JWC_TEMP.TXT",  // the parent is a regular file
+      u"folder",                   // the target is a folder
   };
-  const auto before = Tree();
-  for (const fs::path& target : targets) {
+  const auto before = Tree(dir);
+  for (const std::u16string& target : targets) {
     TJGdata jg;
     jg.S_Line(0, 0, 1, 1);
-    EXPECT_FALSE(jg.SaveTempFile(target.u16string())) << target;
-    EXPECT_EQ(Tree(), before) << target;
+    EXPECT_FALSE(jg.SaveTempFile(dir.Path(target)));
+    EXPECT_EQ(Tree(dir), before);
     EXPECT_EQ(jg.t_MemN, 1);
   }
 }

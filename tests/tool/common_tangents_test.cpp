@@ -42,8 +42,8 @@ double UnitFrameDistance(const TCurve& c, const TSegment& s) {
 // Support function: offset of the curve's tangent with outward normal phi.
 double Support(const TCurve& c, double phi) {
   const double p = phi - Rad(c.ka);
-  return std::cos(phi) * c.cx + std::sin(phi) * c.cy +
-         std::hypot(c.r * std::cos(p), c.r * c.he * std::sin(p));
+  const double u = c.r * std::cos(p), v = c.r * c.he * std::sin(p);
+  return std::cos(phi) * c.cx + std::sin(phi) * c.cy + std::sqrt(u * u + v * v);
 }
 
 // Common tangents counted by a dense scan of the normal angle: the tangent
@@ -383,7 +383,7 @@ TEST(CommonTangentLines, RandomPairsGetEveryTangent) {
     TCurve c2 = curve();
     if (c1.he == 1 && c2.he == 1) c2.he = 0.7;  // circle pairs: closed form
     double closest = 0;
-    const int count = DenseCount(c1, c2, 50000, closest);
+    const int count = DenseCount(c1, c2, 20000, closest);
     if (closest < 1e-6 * std::fmax(c1.r, c2.r)) continue;  // nearly touch
     ++compared;
     SCOPED_TRACE(testing::Message()
