@@ -94,7 +94,8 @@ done
   cat "$tmp/xvfb.log" >&2
   exit 1
 }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+DISPLAY=":$(head -n1 "$tmp/display")"
+export DISPLAY
 export M517_WM_DELETE="$tmp/wm_delete"
 
 status=0

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tool/common_tangents_parts.h"
+#include "tool/portable_trig.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -34,12 +35,14 @@ void AddTangentPair(const TCurve& c1, double m, double d, double s,
   if (q < 0) return;
   const double u = VectorAngle(s, std::sqrt(q));
   for (const double l : {m + u, m - u}) {
-    const double tx = c1.cx + c1.r * std::cos(l);
-    const double ty = c1.cy + c1.r * std::sin(l);
-    lines.push_back(TSegment{tx + reach * std::cos(l + kPi / 2),
-                             ty + reach * std::sin(l + kPi / 2),
-                             tx + reach * std::cos(l - kPi / 2),
-                             ty + reach * std::sin(l - kPi / 2)});
+    double sin_l = 0, cos_l = 1, sin_a = 0, cos_a = 1, sin_b = 0, cos_b = 1;
+    PortableSinCos(l, sin_l, cos_l);
+    PortableSinCos(l + kPi / 2, sin_a, cos_a);
+    PortableSinCos(l - kPi / 2, sin_b, cos_b);
+    const double tx = c1.cx + c1.r * cos_l;
+    const double ty = c1.cy + c1.r * sin_l;
+    lines.push_back(TSegment{tx + reach * cos_a, ty + reach * sin_a,
+                             tx + reach * cos_b, ty + reach * sin_b});
   }
 }
 

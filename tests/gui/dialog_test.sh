@@ -10,6 +10,8 @@
 #   M517_SHOTS      folder for the screenshots (PNG)
 #   M517_WM_DELETE  the wm_delete helper (the close box without window manager)
 #   DISPLAY         the X server
+#   M517_ONLY       optional: run only the cases whose name contains it
+#   M517_KEEP       optional: keep the case folders (for a failure's files)
 # Exit code 0 when every case passed.
 set -u
 
@@ -82,13 +84,14 @@ new_case() {  # name [exchange-content]
 # Starts the program in the background; with display set to "none" it runs
 # without DISPLAY, otherwise with DISPLAY=display when given.
 start_program() {  # [parameters...]
-  local env_change=()
+  local env_change=() runner=()
+  [[ -n $M517_RUNNER ]] && runner=("$M517_RUNNER")
   case ${display-} in
     none) env_change=(env -u DISPLAY) ;;
     ?*) env_change=(env "DISPLAY=$display") ;;
   esac
   (cd "$case_dir" &&
-    exec "${env_change[@]}" timeout -k 5 "$RUN_LIMIT" $M517_RUNNER "./$exe_name" "$@") \
+    exec "${env_change[@]}" timeout -k 5 "$RUN_LIMIT" "${runner[@]}" "./$exe_name" "$@") \
     >"$case_dir/run.log" 2>&1 &
   pid=$!
 }
