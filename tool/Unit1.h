@@ -85,6 +85,7 @@ class TForm1 : public platform::DialogHandlers {
   void SendDialogPenState();
   void SendPickedLinePenState(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
+  void SendOtherPickedEntities();
 
   std::u16string exePath_;
   std::vector<std::u16string> parameters_;

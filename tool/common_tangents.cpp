@@ -66,10 +66,13 @@ std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
   std::vector<bool> drawn(normals.size(), false);
   std::vector<TSegment> lines;
   if (normals.empty()) return lines;
+  std::size_t left = normals.size();
   for (const TSearchCandidate& candidate : SearchCandidates(c1, c2)) {
+    if (left == 0) break;  // nothing a candidate could still put first
     const int i = FoundTangent(c1, c2, candidate, normals);
     if (i < 0 || drawn[i]) continue;
     drawn[i] = true;
+    --left;
     lines.push_back(CommonTangentSegment(c1, normals[i], reach));
   }
   for (std::size_t i = 0; i < normals.size(); ++i) {

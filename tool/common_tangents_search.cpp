@@ -34,8 +34,9 @@ constexpr int kWindowHalf = 10;
 constexpr int kWindow = 2 * kWindowHalf + 1;
 // Brackets bisected per refinement; a false bracket (the mismatch jumping
 // where the families swap contacts) fails the acceptance and the next
-// nearest is tried.
-constexpr int kBracketsTried = 4;
+// nearest is tried. Two keep the whole search within the evaluations of the
+// earlier fixed-budget one (21 + 2 x 60 per candidate against 190).
+constexpr int kBracketsTried = 2;
 // Halvings of a one-degree bracket: 60 bring it to 1e-18 degrees, far below
 // the accepted mismatch; away from 0 the ends meet after about 45.
 constexpr int kBisections = 60;

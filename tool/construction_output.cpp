@@ -39,3 +39,14 @@ void TForm1::SendSegment(const TSegment& s) {
     JG->S_Line(s.x1, s.y1, s.x2, s.y2);
   }
 }
+
+// "hd" removes everything the host handed over, but a line edit changes only
+// the first picked line: every other picked entity is written back unchanged,
+// with its own attributes (block references cannot be written back).
+void TForm1::SendOtherPickedEntities() {
+  for (int32_t i = 0; i < JG->EntN; ++i) {
+    const TJwwEntNo& e = JG->EntNo[i];
+    if (e.yn == kKindLine && e.no == 0) continue;  // the edited line
+    JG->S_EntOne(i, -1, -1, -1, -1, -1, -1, -1, 0);
+  }
+}

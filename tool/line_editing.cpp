@@ -1,6 +1,7 @@
 // Modes 6 to 8: cut, trim or extend the first picked line at the projections
 // of indicated points. Writes "hd" (remove the picked entities), then the
-// pieces with the line's own attributes; its ends are written as read.
+// pieces with the line's own attributes; its ends are written as read. Any
+// other picked entity follows, written back unchanged.
 #include "tool/Tangents.h"
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
@@ -61,6 +62,7 @@ void TForm1::CutLineBetweenPoints() {
   SendPickedLinePenState(line.att);
   if (!cut.aBeforeStart) SendSegment({line.x1, line.y1, cut.ax, cut.ay});
   if (!cut.bPastEnd) SendSegment({cut.bx, cut.by, line.x2, line.y2});
+  SendOtherPickedEntities();
 }
 
 void TForm1::TrimLineToPoints() {
@@ -74,6 +76,7 @@ void TForm1::TrimLineToPoints() {
   const double toX = cut.bPastEnd ? line.x2 : cut.bx;
   const double toY = cut.bPastEnd ? line.y2 : cut.by;
   SendSegment({fromX, fromY, toX, toY});
+  SendOtherPickedEntities();
 }
 
 void TForm1::MoveLineEndToPoint() {
@@ -93,4 +96,5 @@ void TForm1::MoveLineEndToPoint() {
   } else {
     SendSegment({qx, qy, line.x2, line.y2});  // the start S is replaced
   }
+  SendOtherPickedEntities();
 }

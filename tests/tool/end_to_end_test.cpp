@@ -186,6 +186,15 @@ const RunCase kCases[] = {
      HdPen({"0 0 0 30", "0 70 0 100"})},
     {"Mode6WithCircleOnlyIsRejected", kForm, {u"6"}, kHeader + Crlf({"ci 0 0 10"}),
      kLeftAsWritten},
+    // "hd" removes every picked entity: the ones not edited come back as
+    // they were, after the edited line.
+    {"Mode6KeepsSecondPickedLine", kForm, {u"6"},
+     WithPoints("hp2 30 5", "hp3 70 -5") + Crlf({"lc3", "z2", "10 10 20 20"}),
+     HdPen({"0 0 30 0", "70 0 100 0", "lc3", "z2", "10 10 20 20"})},
+    {"Mode7KeepsPickedCircleWithItsRgb", kForm, {u"7"},
+     WithPoints("hp2 30 5", "hp3 70 -5") +
+         Crlf({"lc10 255", "ci 50 50 5", "BL 1 2 blockname"}),
+     HdPen({"30 0 70 0", "lc10 255", "ci 50 50 5"})},
     {"Mode7PointsInReverseOrder", kProgram, {u"7"}, WithPoints("hp2 70 -5", "hp3 30 5"),
      HdPen({"30 0 70 0"})},
     // Within 1e-10 of the start counts as before it: S itself is written,
