@@ -46,9 +46,10 @@ double EllipseTangentDir(double cx, double cy, double r, double he, double ka,
 // of the family's signed mismatch (the angle, -90 < m <= 90 degrees, from
 // curve 2's tangent to the line through its point and the family's contact
 // on curve 1; family2 false: the first contact of EllipseTangentsFromPoint)
-// and bisects it. Writes the refined angle and its mismatch; with no sample
-// near the start the mismatch is 90. Bounded: at most a fixed number of
-// evaluations whatever the curves.
+// and bisects it, nearest brackets first, until the mismatch is far below
+// 1e-10 degrees. Writes the refined angle and its mismatch; with no sample
+// near the start the angle stays and the mismatch is 90. Bounded whatever
+// the curves: at most 21 samples and two bisections of 60 halvings.
 void RefineCommonTangent(bool family2, double& angle, double& mismatch,
                          const TCurve& c1, const TCurve& c2);
 
@@ -56,8 +57,10 @@ void RefineCommonTangent(bool family2, double& angle, double& mismatch,
 // with curve 1 (for circles: the curve that ends up first) and reaching
 // `reach` to either side, in drawing order. Circle pairs: outer tangents
 // then inner ones, each pair turned + then -. Pairs with an elliptic curve:
-// every common tangent once, those the search finds first in the order of
-// its candidates, then the rest. No lines for curves with a non-positive or
-// non-finite radius or flatness, non-finite values, or coincident ellipses.
+// every common tangent once (up to four), each started from the end in its
+// direction reduced to 0 ... pi; first those the search's candidates find,
+// in the candidates' order, then the rest by the angle of their normal on
+// curve 1. No lines for a non-positive radius or flatness, non-finite
+// values, or coincident ellipses.
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach);
