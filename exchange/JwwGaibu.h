@@ -457,8 +457,7 @@ T& AppendGrowing(std::vector<T>& list, int32_t& n) {
 template <class T>
 T& TJGdata::AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind) {
   AddEntNo(kind, n);
-  T& rec = AppendGrowing(list, n);
-  rec = T{};
+  T& rec = AppendGrowing(list, n);  // fresh entries are value-initialised
   GetCurAttr(rec.att);
   return rec;
 }

@@ -1,6 +1,9 @@
 // The output buffer: every line the tool hands back passes through SendMem,
 // which stores it as exactly one line of the exchange file. Also the two
 // lines that ignore the pen state, the comment and the drawing area.
+#include <string>
+#include <utility>
+
 #include "exchange/JwwGaibu.h"
 #include "exchange/line_fields.h"
 
@@ -17,10 +20,11 @@ void KeepOnOneLine(std::u16string& line) {
 
 }  // namespace
 
+// Copies s before the buffer grows, so s may even be one of its own lines.
 void TJGdata::SendMem(std::u16string_view s) {
-  std::u16string& line = AppendGrowing(t_Mem, t_MemN);
-  line.assign(s);
+  std::u16string line(s);
   KeepOnOneLine(line);
+  AppendGrowing(t_Mem, t_MemN) = std::move(line);
 }
 
 void TJGdata::StopJwwGaibu() {

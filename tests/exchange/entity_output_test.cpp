@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "exchange/JwwGaibu.h"
 #include "tests/exchange/writer_lines.h"
@@ -16,6 +17,8 @@ struct EntityCase {
   std::function<void(TJGdata&)> call;
   LineList lines;  // empty: nothing is written
 };
+
+void PrintTo(const EntityCase& c, std::ostream* os) { *os << c.name; }
 
 class EntityLines : public testing::TestWithParam<EntityCase> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/defaults.h"
@@ -22,6 +23,8 @@ struct Scenario {
   std::function<void(TJGdata&)> calls;
   LineList lines;
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 class ChangeRule : public testing::TestWithParam<Scenario> {};
 

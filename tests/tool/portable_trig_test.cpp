@@ -1,6 +1,6 @@
 // The portable sine, cosine and arc tangent: pinned bits (the point of
 // having them: every platform must give these), accuracy against the C
-// library over the ranges the constructions use, and the special values.
+// library over the ranges the constructions use, zeros, infinities and NaN.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,7 +51,7 @@ TEST(PortableTrig, AgreesWithTheCLibraryToTheLastBits) {
   }
 }
 
-TEST(PortableTrig, SpecialValues) {
+TEST(PortableTrig, ZerosInfinitiesAndNaN) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double s = 0, c = 0;
