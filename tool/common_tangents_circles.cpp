@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "tool/common_tangents_parts.h"
-#include "tool/portable_trig.h"
+#include "util/portable_trig.h"
 #include "util/MyFunc.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tool/common_tangents_parts.h"
-#include "tool/portable_trig.h"
+#include "util/portable_trig.h"
 
 namespace {
 

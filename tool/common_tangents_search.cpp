@@ -8,6 +8,7 @@
 
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
+#include "util/portable_trig.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ double DegToRad(double deg) { return deg / 180 * kPi; }
 // Direction of travel (radians, not reduced) of the curve at parameter t,
 // without the radius: d/dt (cos t, he sin t), turned by the tilt.
 double TravelDirection(const TCurve& c, double t) {
-  return std::atan2(c.he * std::cos(t), -std::sin(t)) + DegToRad(c.ka);
+  return PortableAtan2(c.he * PortableCos(t), -PortableSin(t)) + DegToRad(c.ka);
 }
 
 // An angle between two lines (radians) in degrees, -90 < result <= 90.
@@ -150,7 +151,7 @@ std::array<TSearchCandidate, 4> SearchCandidates(const TCurve& c1,
 double ContactNormal(const TCurve& c1, double contact_angle) {
   // The gradient of (x/r)^2 + (y/(r he))^2 at (r cos a, r he sin a) points
   // along (he cos a, sin a) in the curve's own frame.
-  return std::atan2(std::sin(contact_angle), c1.he * std::cos(contact_angle)) +
+  return PortableAtan2(PortableSin(contact_angle), c1.he * PortableCos(contact_angle)) +
          DegToRad(c1.ka);
 }
 

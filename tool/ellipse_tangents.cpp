@@ -7,6 +7,7 @@
 
 #include "tool/Tangents.h"
 #include "util/MyFunc.h"
+#include "util/portable_trig.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
   const double cosine = sx / h;
   if (!(cosine >= -1 && cosine <= 1)) return false;
 
-  double alpha = std::asin(1 / h) - std::asin(cosine);
+  double alpha = PortableAsin(1 / h) - PortableAsin(cosine);
   alpha = DegToRad(NormalizeDeg(RadToDeg(alpha)));
   if (qy < 0) alpha = 2 * kPi - alpha;
   const double phi = VectorAngle(qx, qy * r / (r * he));
@@ -59,8 +60,8 @@ bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
 double EllipseTangentDir(double /*cx*/, double /*cy*/, double r, double he,
                          double ka, double t) {
   // The cubic factors are part of the formula the other modes share.
-  double theta = VectorAngle(r * r * (std::sin(t) * (r * he)),
-                             -r * r * he * he * (std::cos(t) * r)) +
+  double theta = VectorAngle(r * r * (PortableSin(t) * (r * he)),
+                             -r * r * he * he * (PortableCos(t) * r)) +
                  ka;
   theta = DegToRad(NormalizeDeg(RadToDeg(theta)));
   return theta >= kPi ? theta - kPi : theta;

@@ -7,13 +7,14 @@
 #include "tool/picked_curves.h"
 #include "tool/tangent_line.h"
 #include "util/MyFunc.h"
+#include "util/portable_trig.h"
 
 namespace {
 
 // Mode 1 on a circle: the radius at angle a, the line perpendicular to it.
 TSegment CircleTangentAt(const TCurve& c, double a, double reach) {
-  const double px = c.cx + c.r * std::cos(a);
-  const double py = c.cy + c.r * std::sin(a);
+  const double px = c.cx + c.r * PortableCos(a);
+  const double py = c.cy + c.r * PortableSin(a);
   return TangentSegment(px, py, reach, a + kPi / 2, a - kPi / 2);
 }
 
@@ -25,8 +26,8 @@ TSegment EllipseTangentAt(const TCurve& c, double parDeg, double reach) {
   double px = 0, py = 0;
   EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, parDeg, px, py);
   const double r = c.r, he = c.he;
-  const double u = VectorAngle(r * r * (std::sin(a) * (r * he)),
-                               -r * r * he * he * (std::cos(a) * r));
+  const double u = VectorAngle(r * r * (PortableSin(a) * (r * he)),
+                               -r * r * he * he * (PortableCos(a) * r));
   const double m = u + DegToRad(c.ka);
   return TangentSegment(px, py, reach, m, m + kPi);
 }
@@ -38,7 +39,7 @@ double ParameterForDirection(double u, double he) {
   if (SameReal(u, 90)) return 0;
   if (SameReal(u, 180)) return kPi / 2;
   if (SameReal(u, 270)) return 0;
-  return std::atan(-he / std::tan(DegToRad(u)));
+  return PortableAtan(-he / PortableTan(DegToRad(u)));
 }
 
 }  // namespace
@@ -61,10 +62,10 @@ void TForm1::TangentsInDirection() {
   const double a = DegToRad(par + JG->Jikukaku);
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
   if (IsCircular(c)) {
-    p1x = c.cx + c.r * std::cos(a - kPi / 2);
-    p1y = c.cy + c.r * std::sin(a - kPi / 2);
-    p2x = c.cx + c.r * std::cos(a + kPi / 2);
-    p2y = c.cy + c.r * std::sin(a + kPi / 2);
+    p1x = c.cx + c.r * PortableCos(a - kPi / 2);
+    p1y = c.cy + c.r * PortableSin(a - kPi / 2);
+    p2x = c.cx + c.r * PortableCos(a + kPi / 2);
+    p2y = c.cy + c.r * PortableSin(a + kPi / 2);
   } else {
     const double u = NormalizeDeg(par + JG->Jikukaku - c.ka);
     const double v = ParameterForDirection(u, c.he);

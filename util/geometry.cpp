@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "util/MyFunc.h"
+#include "util/portable_trig.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ double RoundToGrid(double v) { return kTol * std::trunc(v / kTol + 0.5); }
 
 void RotatePointRad(double px, double py, double cx, double cy, double a,
                     double& x, double& y) {
-  const double c = std::cos(a);
-  const double s = std::sin(a);
+  const double c = PortableCos(a);
+  const double s = PortableSin(a);
   x = cx + c * (px - cx) - s * (py - cy);
   y = cy + s * (px - cx) + c * (py - cy);
 }
@@ -40,7 +41,7 @@ void RotatePointDeg(double px, double py, double cx, double cy, double a,
 
 double VectorAngle(double dx, double dy) {
   if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14) return 0.0;
-  const double r = std::atan2(dy, dx);
+  const double r = PortableAtan2(dy, dx);
   if (SameReal(0.0, r)) return 0.0;
   return r < 0 ? r + kTurn : r;
 }
@@ -65,8 +66,8 @@ double PointDistance(double x1, double y1, double x2, double y2) {
 
 void EllipsePoint(double cx, double cy, double r, double he, double ka,
                   double t, double& x, double& y) {
-  const double u = r * std::cos(t);
-  const double v = r * he * std::sin(t);
+  const double u = r * PortableCos(t);
+  const double v = r * he * PortableSin(t);
   RotatePointRad(u, v, 0.0, 0.0, ka, x, y);
   x += cx;
   y += cy;
@@ -89,8 +90,8 @@ int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
 
   // Frame: origin centre 2, x axis towards centre 1.
   const double phi = VectorAngle(dx, dy);
-  const double cn = std::cos(-phi);
-  const double sn = std::sin(-phi);
+  const double cn = PortableCos(-phi);
+  const double sn = PortableSin(-phi);
   const double X = cx2 + cn * dx - sn * dy;
   const double Y = cy2 + sn * dx + cn * dy;
   const double d = std::fabs(X - cx2);
@@ -120,8 +121,8 @@ int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
   const double a = f - cx2;
   const double b1 = Y + h - cy2;
   const double b2 = Y - h - cy2;
-  const double c = std::cos(phi);
-  const double sp = std::sin(phi);
+  const double c = PortableCos(phi);
+  const double sp = PortableSin(phi);
   x1 = cx2 + c * a - sp * b1;
   y1 = cy2 + sp * a + c * b1;
   x2 = cx2 + c * a - sp * b2;

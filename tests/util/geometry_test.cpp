@@ -48,11 +48,11 @@ TEST(VectorAngle, DirectionInOneTurnWithSnapping) {
     EXPECT_EQ(VectorAngle(c.dx, c.dy), c.angle) << c.dx << ", " << c.dy;
   }
   // Negative directions are lifted by the 15-digit 2*pi, not the exact one.
-  EXPECT_EQ(VectorAngle(0, -1), std::atan2(-1.0, 0.0) + 6.28318530717958);
-  EXPECT_EQ(VectorAngle(-1, -1e-9), std::atan2(-1e-9, -1.0) + 6.28318530717958);
+  EXPECT_EQ(VectorAngle(0, -1), -kPi / 2 + 6.28318530717958);
+  EXPECT_DOUBLE_EQ(VectorAngle(-1, -1e-9), std::atan2(-1e-9, -1.0) + 6.28318530717958);
   EXPECT_LT(VectorAngle(1, -1e-9), 2 * kPi);
   // Below 1e-14 in one part only is not a zero vector.
-  EXPECT_EQ(VectorAngle(1e-15, 1), std::atan2(1.0, 1e-15));
+  EXPECT_DOUBLE_EQ(VectorAngle(1e-15, 1), std::atan2(1.0, 1e-15));
 }
 
 TEST(NormalizeDeg, BringsDegreesIntoOneTurn) {

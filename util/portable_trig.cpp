@@ -2,7 +2,7 @@
 // parts (Cody and Waite) and Taylor polynomials; arc tangent by reduction to
 // |x| <= tan(pi/12) and its Taylor series. Only +, -, *, / and sqrt: their
 // results are fixed by IEEE 754, and -ffp-contract=off keeps the order.
-#include "tool/portable_trig.h"
+#include "util/portable_trig.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numbers>
 
-#include "tool/portable_trig.h"
+#include "util/portable_trig.h"
 
 namespace {
 
