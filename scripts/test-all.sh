@@ -3,8 +3,20 @@
 # test: the Linux build, the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and the Windows build under Wine. All three
 # stages run even when one fails; the exit status is non-zero if any failed.
+#
+# Usage: scripts/test-all.sh [linux] [asan] [windows]   (default: all three)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+STAGES=("$@")
+((${#STAGES[@]})) || STAGES=(linux asan windows)
+for s in "${STAGES[@]}"; do
+  [[ $s == linux || $s == asan || $s == windows ]] || {
+    echo "usage: $0 [linux] [asan] [windows]" >&2
+    exit 2
+  }
+done
+wants() { [[ " ${STAGES[*]} " == *" $1 "* ]]; }
 
 # Seconds one test executable may take before ctest stops it.
 TEST_TIMEOUT=300
@@ -104,13 +116,13 @@ stage() {
   # The stage runs in a subshell; inside an if, errexit is off, so each
   # stage function checks its own steps.
   if ("$fn"); then status=passed; else status=FAILED; FAILED=1; fi
-  SUMMARY+=("$(printf '%-44s %-7s %4ds' "$title" "$status" $((SECONDS - start)))")
+  SUMMARY+=("$(printf '%-52s %-7s %5ds' "$title" "$status" $((SECONDS - start)))")
 }
 
 start_display
-stage "Stage 1/3: Linux build and tests" stage_linux
-stage "Stage 2/3: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers
-stage "Stage 3/3: Windows build and tests under Wine" stage_windows
+if wants linux; then stage "Stage 1/3: Linux build and tests" stage_linux; fi
+if wants asan; then stage "Stage 2/3: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers; fi
+if wants windows; then stage "Stage 3/3: Windows build and tests under Wine" stage_windows; fi
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
