@@ -3,9 +3,9 @@
 // the output pen state and buffer, and writes the buffer back as the host's
 // command language. See doc/exchange-format.md for the file dialect.
 //
-// The implementation is split by concern: data.cpp (model), reader*.cpp,
-// writer.cpp (pen state, buffer, file), entity_output.cpp, reemit*.cpp,
-// builders*.cpp.
+// The implementation is split by concern: data.cpp (model), tokenizer.cpp and
+// reader*.cpp, writer.cpp (buffer), pen_state.cpp, colour_table.cpp,
+// file_writer.cpp, entity_output.cpp, reemit*.cpp, builders*.cpp.
 #pragma once
 
 #include <array>

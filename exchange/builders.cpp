@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/line_fields.h"
 #include "exchange/defaults.h"
 #include "util/MyFunc.h"
 
@@ -35,13 +36,12 @@ void FillTextType(TJwwEntText& t, int32_t mjs, int32_t mbs,
   t.att.Col = type.C;
 }
 
-// A blank dimension text becomes the line's length, rounded half up to a
-// multiple of 1e-10 so that the last digits of the root do not show.
+// A blank dimension text becomes the line's length, as the writer gives it.
 std::u16string DimensionText(std::u16string_view m, double lx1, double ly1,
                              double lx2, double ly2) {
   if (!StripSpaces(m).empty()) return std::u16string(m);
   const double d = PointDistance(lx1, ly1, lx2, ly2);
-  return FloatStr(std::trunc(d / 1e-10 + 0.5) * 1e-10);
+  return exchange_line::DimensionLengthText(d);
 }
 
 }  // namespace

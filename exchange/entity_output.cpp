@@ -74,19 +74,6 @@ void SendText(TJGdata& jg, std::u16string_view code, double x1, double y1,
   jg.SendMem(line);
 }
 
-// Step of the length written as a dimension's text.
-constexpr double kDimStep = 1e-10;
-
-// The length rounded half up to a multiple of 1e-10. Floating point
-// throughout: length / 1e-10 overflows a 64-bit integer above about 9e8.
-// Where even the double overflows, the length is kept as it is; its 15
-// written digits cannot show the rounding anyway.
-double RoundedLength(double length) {
-  const double steps = length / kDimStep;
-  if (!std::isfinite(steps)) return length;
-  return std::trunc(steps + 0.5) * kDimStep;
-}
-
 constexpr int32_t kMarkCodeMin = -7;
 constexpr int32_t kMarkCodeMax = 11;
 constexpr int32_t kMarkCodeDefault = -3;
@@ -144,7 +131,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   if (IsBlank(m)) {
     const double length = PointDistance(lx1, ly1, lx2, ly2);
     if (!std::isfinite(length)) return;
-    length_text = FloatStr(RoundedLength(length));
+    length_text = exchange_line::DimensionLengthText(length);
     m = length_text;
   }
   SendMem(u"msg");

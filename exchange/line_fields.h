@@ -45,4 +45,14 @@ inline void AppendInt(std::u16string& line, int32_t value) {
   line += IntStr(value);
 }
 
+// The text of a dimension without its own: its length rounded half up to a
+// multiple of 1e-10. Floating point throughout: length / 1e-10 overflows a
+// 64-bit integer above about 9e8. Where even the double overflows, the length
+// is kept as it is; its 15 written digits cannot show the rounding anyway.
+inline std::u16string DimensionLengthText(double length) {
+  const double steps = length / 1e-10;
+  if (!std::isfinite(steps)) return FloatStr(length);
+  return FloatStr(std::trunc(steps + 0.5) * 1e-10);
+}
+
 }  // namespace exchange_line

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three configurations and runs every
 # test: the Linux build, the sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and the Windows build under Wine. All three
-# stages run even when one fails; the exit status is non-zero if any failed.
+# UndefinedBehaviorSanitizer), the Windows build under Wine, and the settings
+# dialog of the Linux and Windows builds under Xvfb. All stages run even when
+# one fails; the exit status is non-zero if any failed.
 #
-# Usage: scripts/test-all.sh [linux] [asan] [windows]   (default: all three)
+# Usage: scripts/test-all.sh [linux] [asan] [windows] [dialogs]   (default: all)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 STAGES=("$@")
-((${#STAGES[@]})) || STAGES=(linux asan windows)
+((${#STAGES[@]})) || STAGES=(linux asan windows dialogs)
 for s in "${STAGES[@]}"; do
-  [[ $s == linux || $s == asan || $s == windows ]] || {
-    echo "usage: $0 [linux] [asan] [windows]" >&2
+  [[ $s == linux || $s == asan || $s == windows || $s == dialogs ]] || {
+    echo "usage: $0 [linux] [asan] [windows] [dialogs]" >&2
     exit 2
   }
 done
@@ -46,7 +47,7 @@ start_display() {
   local n
   for n in $(seq 90 140); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 50); do
@@ -108,6 +109,12 @@ stage_windows() {
   run_ctest build-win
 }
 
+# The settings dialog of both builds, driven on a private Xvfb server.
+stage_dialogs() {
+  M517_GUI_BUILD="$ROOT/build" M517_GUI_WIN_BUILD="$ROOT/build-win" \
+    timeout 1800 bash "$ROOT/scripts/dialog-tests.sh"
+}
+
 declare -a SUMMARY=()
 FAILED=0
 stage() {
@@ -120,9 +127,10 @@ stage() {
 }
 
 start_display
-if wants linux; then stage "Stage 1/3: Linux build and tests" stage_linux; fi
-if wants asan; then stage "Stage 2/3: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers; fi
-if wants windows; then stage "Stage 3/3: Windows build and tests under Wine" stage_windows; fi
+if wants linux; then stage "Stage 1/4: Linux build and tests" stage_linux; fi
+if wants asan; then stage "Stage 2/4: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers; fi
+if wants windows; then stage "Stage 3/4: Windows build and tests under Wine" stage_windows; fi
+if wants dialogs; then stage "Stage 4/4: Settings dialog of both builds under Xvfb" stage_dialogs; fi
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
