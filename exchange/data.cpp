@@ -10,6 +10,29 @@ void ReleaseList(std::vector<T>& list) {
   std::vector<T>().swap(list);
 }
 
+// The entity sequence, the fifteen entity lists, the output buffer and the
+// polyline store, in that order; the counts are the caller's.
+void ReleaseEntitiesAndOutput(TJGdata& d) {
+  ReleaseList(d.EntNo);
+  ReleaseList(d.EntLine);
+  ReleaseList(d.EntCirc);
+  ReleaseList(d.EntArc);
+  ReleaseList(d.EntText);
+  ReleaseList(d.EntPnt);
+  ReleaseList(d.EntMark);
+  ReleaseList(d.EntDim);
+  ReleaseList(d.EntBlk);
+  ReleaseList(d.EntSld2);
+  ReleaseList(d.EntSld3);
+  ReleaseList(d.EntSld4);
+  ReleaseList(d.EntSldC);
+  ReleaseList(d.EntSldE);
+  ReleaseList(d.EntSldO);
+  ReleaseList(d.EntSldG);
+  ReleaseList(d.t_Mem);
+  ReleaseList(d.t_PLine);
+}
+
 }  // namespace
 
 TJGdata::TJGdata() { DataInit(); }
@@ -64,30 +87,12 @@ void TJGdata::DataInit() {
   EntSunLine.x2 = 1.0;
 
   EntN = 0;
-  ReleaseList(EntNo);
   EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = 0;
   EntDimN = EntBlkN = EntSld2N = EntSld3N = EntSld4N = 0;
   EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
-  ReleaseList(EntLine);
-  ReleaseList(EntCirc);
-  ReleaseList(EntArc);
-  ReleaseList(EntText);
-  ReleaseList(EntPnt);
-  ReleaseList(EntMark);
-  ReleaseList(EntDim);
-  ReleaseList(EntBlk);
-  ReleaseList(EntSld2);
-  ReleaseList(EntSld3);
-  ReleaseList(EntSld4);
-  ReleaseList(EntSldC);
-  ReleaseList(EntSldE);
-  ReleaseList(EntSldO);
-  ReleaseList(EntSldG);
-
   t_MemN = 0;
-  ReleaseList(t_Mem);
   t_PLineN = 0;
-  ReleaseList(t_PLine);
+  ReleaseEntitiesAndOutput(*this);
   aCol = 0;
   aSCol = 0;
 }
@@ -98,24 +103,7 @@ void TJGdata::DataFree() {
   ReleaseList(LayStat);
   ReleaseList(LayName);
   ReleaseList(IPoints);
-  ReleaseList(EntNo);
-  ReleaseList(EntLine);
-  ReleaseList(EntCirc);
-  ReleaseList(EntArc);
-  ReleaseList(EntText);
-  ReleaseList(EntPnt);
-  ReleaseList(EntMark);
-  ReleaseList(EntDim);
-  ReleaseList(EntBlk);
-  ReleaseList(EntSld2);
-  ReleaseList(EntSld3);
-  ReleaseList(EntSld4);
-  ReleaseList(EntSldC);
-  ReleaseList(EntSldE);
-  ReleaseList(EntSldO);
-  ReleaseList(EntSldG);
-  ReleaseList(t_Mem);
-  ReleaseList(t_PLine);
+  ReleaseEntitiesAndOutput(*this);
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2) { a1 = a2; }
