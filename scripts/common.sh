@@ -37,6 +37,13 @@ install_packages() {
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
   fi
+  # A locale with a decimal comma, so the number tests can show that it
+  # never reaches the exchange file.
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+  fi
 }
 
 # configure_and_build DIR [cmake options...]
