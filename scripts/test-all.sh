@@ -117,12 +117,21 @@ stage_dialogs() {
 
 declare -a SUMMARY=()
 FAILED=0
+PASSED_STAGES=0
+FAILED_STAGES=0
 stage() {
   local title="$1" fn="$2" start=$SECONDS status
   printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$title" "$(printf '=%.0s' {1..72})"
   # The stage runs in a subshell; inside an if, errexit is off, so each
   # stage function checks its own steps.
-  if ("$fn"); then status=passed; else status=FAILED; FAILED=1; fi
+  if ("$fn"); then
+    status=passed
+    PASSED_STAGES=$((PASSED_STAGES + 1))
+  else
+    status=FAILED
+    FAILED=1
+    FAILED_STAGES=$((FAILED_STAGES + 1))
+  fi
   SUMMARY+=("$(printf '%-52s %-7s %5ds' "$title" "$status" $((SECONDS - start)))")
 }
 
@@ -134,4 +143,5 @@ if wants dialogs; then stage "Stage 4/4: Settings dialog of both builds under Xv
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
+echo "Stages: $PASSED_STAGES passed, $FAILED_STAGES failed"
 exit "$FAILED"
