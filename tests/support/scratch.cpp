@@ -71,6 +71,8 @@ bool ScratchDir::WriteFile(std::u16string_view name, std::string_view bytes) con
 }
 
 std::string ScratchDir::ReadFile(std::u16string_view name) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(ToPath(Path(name)), ec)) return {};  // folders too
   std::ifstream in(ToPath(Path(name)), std::ios::binary);
   if (!in) return {};
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
