@@ -5,7 +5,8 @@
 //
 // The implementation is split by concern: data.cpp (model), tokenizer.cpp and
 // reader*.cpp, writer.cpp (buffer), pen_state.cpp, colour_table.cpp,
-// file_writer.cpp, entity_output.cpp, reemit*.cpp, builders*.cpp.
+// pen_values.cpp, file_writer.cpp, entity_output.cpp, reemit*.cpp,
+// builders*.cpp.
 #pragma once
 
 #include <array>
@@ -388,6 +389,17 @@ class TJGdata {
   T& AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind);
 
   void ParseLine(std::u16string_view line);
+
+  // Setting values brought into range, as the setting commands and the A_
+  // setters both need them.
+  int32_t PreparedWidth(int32_t wid) const;
+  void PrepareTextType(int32_t& mjs, double& mw, double& mh, double& md,
+                       int32_t& col, int32_t mode) const;
+  std::u16string_view PreparedFont(std::u16string_view fnt) const;
+  static int32_t PreparedCc(int32_t mbs);
+  static int32_t PreparedRgb(int32_t col);
+  static int32_t PreparedRgb(int32_t r, int32_t g, int32_t b);
+  static int32_t PreparedAttr(int32_t att);
 
   int32_t ConvCol(int32_t index) const;
   int32_t ConvLtp(int32_t index) const;

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int32_t kMaxWidth = 30000;
-constexpr int32_t kMaxCc = 8;
-constexpr int32_t kMaxTextType = 10;
-constexpr int32_t kMaxRgb = 16777215;
 constexpr int32_t kRgbColour = 10;  // line colour whose RGB value travels along
 
 // Uppercase hexadecimal of the 32-bit pattern without leading zeros:
@@ -36,10 +32,6 @@ std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
   std::u16string line(code);
   line.append(value);
   return line;
-}
-
-int32_t ZeroUnlessWithin(int32_t value, int32_t low, int32_t high) {
-  return value < low || value > high ? 0 : value;
 }
 
 }  // namespace
@@ -100,8 +92,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 // not expect one back.
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;
-  if (wid == -1) wid = CurWid;
-  wid = ZeroUnlessWithin(wid, 0, kMaxWidth);
+  wid = PreparedWidth(wid);
   if (!w_FlgWid && wid == w_Wid) return;
   SendMem(CodeAnd(u"lw", IntStr(wid)));
   w_Wid = wid;
@@ -110,16 +101,7 @@ void TJGdata::S_Wid(int32_t wid) {
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
                     int32_t mode) {
-  if (mode == 1) col = ConvCol(col);
-  if (mjs < 0 || mjs > kMaxTextType) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  PrepareTextType(mjs, mw, mh, md, col, mode);
   const bool sizes_differ =
       mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC;
   if (!w_FlgMjs && mjs == w_Mjs && (mjs != 0 || !sizes_differ)) return;
@@ -141,7 +123,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
-  mbs = ZeroUnlessWithin(mbs, 0, kMaxCc);
+  mbs = PreparedCc(mbs);
   if (!w_FlgMbs && mbs == w_Mbs) return;
   SendMem(CodeAnd(u"cc", IntStr(mbs)));
   w_Mbs = mbs;
@@ -151,8 +133,7 @@ void TJGdata::S_Mbs(int32_t mbs) {
 // The double quote makes the reader take the rest of the line, spaces
 // included, as the font name.
 void TJGdata::S_Font(std::u16string_view fnt) {
-  const std::u16string_view font =
-      fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt;
+  const std::u16string_view font = PreparedFont(fnt);
   if (!w_FlgFont && font == w_Font) return;
   SendMem(CodeAnd(u"cn\"$", font));
   w_Font = font;
@@ -170,7 +151,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 // "lc10 value" sets the line colour as well as the RGB value, so it is tested
 // against both.
 void TJGdata::S_SCol(int32_t col) {
-  col = ZeroUnlessWithin(col, 0, kMaxRgb);
+  col = PreparedRgb(col);
   if (!w_FlgSCol && col == w_SlCol && !w_FlgCol && w_Col == kRgbColour) return;
   SendMem(CodeAnd(u"lc10 ", IntStr(col)));
   w_SlCol = col;
@@ -180,8 +161,7 @@ void TJGdata::S_SCol(int32_t col) {
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-  S_SCol(PackRGB(ZeroUnlessWithin(r, 0, 255), ZeroUnlessWithin(g, 0, 255),
-                 ZeroUnlessWithin(b, 0, 255)));
+  S_SCol(PreparedRgb(r, g, b));
 }
 
 void TJGdata::S_ColRGB(int32_t col, int32_t mode, int32_t rgb) {
@@ -196,10 +176,11 @@ void TJGdata::S_ColRGB(int32_t col, int32_t mode, int32_t rgb) {
 // No pen state: one line per set attribute. "z4" and "z5" exclude each
 // other; "z5" wins.
 void TJGdata::S_Attr(int32_t att) {
+  att = PreparedAttr(att);
   if (att & 1) SendMem(u"z1");
   if (att & 2) SendMem(u"z2");
   if (att & 4) SendMem(u"z3");
-  if ((att & 8) && !(att & 16)) SendMem(u"z4");
+  if (att & 8) SendMem(u"z4");
   if (att & 16) SendMem(u"z5");
 }
 

@@ -1,0 +1,65 @@
+// How setting values are brought into range, shared by the setting commands
+// (which then write their line) and the A_ setters (which only set the pen):
+// one rule each, so the output and the builders never disagree.
+#include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+constexpr int32_t kMaxWidth = 30000;
+constexpr int32_t kMaxCc = 8;
+constexpr int32_t kMaxTextType = 10;
+constexpr int32_t kMaxRgb = 16777215;
+constexpr int32_t kMaxComponent = 255;
+
+int32_t ZeroUnlessWithin(int32_t value, int32_t low, int32_t high) {
+  return value < low || value > high ? 0 : value;
+}
+
+}  // namespace
+
+// -1 is the host's current width; anything outside 0 ... 30000 becomes 0.
+int32_t TJGdata::PreparedWidth(int32_t wid) const {
+  if (wid == -1) wid = CurWid;
+  return ZeroUnlessWithin(wid, 0, kMaxWidth);
+}
+
+// A text type outside 0 ... 10 is the host's current one, with the host's
+// free sizes and colour when that is type 0.
+void TJGdata::PrepareTextType(int32_t& mjs, double& mw, double& mh,
+                              double& md, int32_t& col, int32_t mode) const {
+  if (mode == 1) col = ConvCol(col);
+  if (mjs >= 0 && mjs <= kMaxTextType) return;
+  mjs = CurMjs;
+  if (CurMjs == 0) {
+    mw = CurMjsW;
+    mh = CurMjsH;
+    md = CurMjsD;
+    col = CurMjsC;
+  }
+}
+
+// An empty name or "<>" stands for the host's current font.
+std::u16string_view TJGdata::PreparedFont(std::u16string_view fnt) const {
+  return fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt;
+}
+
+int32_t TJGdata::PreparedCc(int32_t mbs) {
+  return ZeroUnlessWithin(mbs, 0, kMaxCc);
+}
+
+int32_t TJGdata::PreparedRgb(int32_t col) {
+  return ZeroUnlessWithin(col, 0, kMaxRgb);
+}
+
+int32_t TJGdata::PreparedRgb(int32_t r, int32_t g, int32_t b) {
+  return PackRGB(ZeroUnlessWithin(r, 0, kMaxComponent),
+                 ZeroUnlessWithin(g, 0, kMaxComponent),
+                 ZeroUnlessWithin(b, 0, kMaxComponent));
+}
+
+// The five attribute bits; "z4" and "z5" exclude each other and "z5" wins.
+int32_t TJGdata::PreparedAttr(int32_t att) {
+  const bool z5 = (att & 16) != 0;
+  return (att & 1) + (att & 2) + (att & 4) + (z5 ? 16 : (att & 8));
+}
