@@ -64,3 +64,17 @@ build_windows() {
   configure_and_build build-win \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
 }
+
+# Wine in a prefix of its own under the Windows build folder, in Japanese
+# (code page 932, as the host's users run the tool), with no debug output
+# and without the .NET and HTML engines, whose install prompts would wait for
+# a click. The prefix is made on first use; the server stays up until
+# `wineserver -k`, so later starts are fast.
+use_wine() {
+  export WINEPREFIX="$ROOT/build-win/wineprefix" WINEARCH=win64
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export LC_ALL=ja_JP.UTF-8
+  mkdir -p "$WINEPREFIX"
+  wineserver -p 2>/dev/null || true  # already running is fine
+  wineboot --init </dev/null >/dev/null 2>&1
+}

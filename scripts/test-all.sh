@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three configurations and runs every
 # test: the Linux build, the sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer), the Windows build under Wine, and the settings
-# dialog of the Linux and Windows builds under Xvfb. All stages run even when
-# one fails; the exit status is non-zero if any failed.
+# UndefinedBehaviorSanitizer), the Windows build under Wine, the comparison
+# of what both builds write, and the settings dialog of the Linux and Windows
+# builds under Xvfb. All stages run even when one fails; the exit status is
+# non-zero if any failed.
 #
-# Usage: scripts/test-all.sh [linux] [asan] [windows] [dialogs]   (default: all)
+# Usage: scripts/test-all.sh [STAGE...]   (default: all, in this order)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+ALL_STAGES=(linux asan windows crossbuild dialogs)
 STAGES=("$@")
-((${#STAGES[@]})) || STAGES=(linux asan windows dialogs)
+((${#STAGES[@]})) || STAGES=("${ALL_STAGES[@]}")
 for s in "${STAGES[@]}"; do
-  [[ $s == linux || $s == asan || $s == windows || $s == dialogs ]] || {
-    echo "usage: $0 [linux] [asan] [windows] [dialogs]" >&2
+  [[ " ${ALL_STAGES[*]} " == *" $s "* ]] || {
+    echo "usage: $0 [${ALL_STAGES[*]}]" >&2
     exit 2
   }
 done
@@ -28,15 +30,11 @@ install_packages
 # code page is not 932.
 export M517_EXPECT_ACP=932
 
-# Wine runs in a prefix of its own under the Windows build folder, with no
-# debug output and without the .NET and HTML engines (their install prompts
-# would wait for a click).
-export WINEPREFIX="$ROOT/build-win/wineprefix" WINEARCH=win64
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
 XVFB_PID=""
 cleanup() {
-  if [[ -d $WINEPREFIX ]]; then wineserver -k 2>/dev/null || true; fi
+  if [[ -d $ROOT/build-win/wineprefix ]]; then
+    WINEPREFIX="$ROOT/build-win/wineprefix" wineserver -k 2>/dev/null || true
+  fi
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
@@ -99,14 +97,14 @@ check_windows_imports() {
 
 stage_windows() {
   build_windows || return 1
-  # Wine's ANSI code page follows the locale: 932 for ja_JP.
-  export LC_ALL=ja_JP.UTF-8
-  mkdir -p "$WINEPREFIX" || return 1
-  # A persistent server keeps each test executable's start fast.
-  wineserver -p || return 1
-  wineboot --init </dev/null >/dev/null 2>&1 || return 1
+  use_wine || return 1
   check_windows_imports || return 1
   run_ctest build-win
+}
+
+# Both builds write the same bytes: thousands of generated cases run by each.
+stage_crossbuild() {
+  bash "$ROOT/scripts/cross-build-compare.sh"
 }
 
 # The settings dialog of both builds, driven on a private Xvfb server.
@@ -135,11 +133,25 @@ stage() {
   SUMMARY+=("$(printf '%-52s %-7s %5ds' "$title" "$status" $((SECONDS - start)))")
 }
 
+declare -A TITLES=(
+  [linux]="Linux build and tests"
+  [asan]="Sanitizer build (ASan+UBSan) and tests"
+  [windows]="Windows build and tests under Wine"
+  [crossbuild]="Both builds write the same bytes"
+  [dialogs]="Settings dialog of both builds under Xvfb"
+)
+declare -A FUNCTIONS=(
+  [linux]=stage_linux [asan]=stage_sanitizers [windows]=stage_windows
+  [crossbuild]=stage_crossbuild [dialogs]=stage_dialogs
+)
+
 start_display
-if wants linux; then stage "Stage 1/4: Linux build and tests" stage_linux; fi
-if wants asan; then stage "Stage 2/4: Sanitizer build (ASan+UBSan) and tests" stage_sanitizers; fi
-if wants windows; then stage "Stage 3/4: Windows build and tests under Wine" stage_windows; fi
-if wants dialogs; then stage "Stage 4/4: Settings dialog of both builds under Xvfb" stage_dialogs; fi
+n=0
+for s in "${ALL_STAGES[@]}"; do
+  wants "$s" || continue
+  n=$((n + 1))
+  stage "Stage $n/${#STAGES[@]}: ${TITLES[$s]}" "${FUNCTIONS[$s]}"
+done
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"

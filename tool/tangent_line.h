@@ -2,9 +2,8 @@
 // (px, py), reaching `reach` along the directions theta1 and theta2 (radians).
 #pragma once
 
-#include <cmath>
-
 #include "tool/Tangents.h"
+#include "util/portable_trig.h"
 
 inline constexpr double kPi = 3.14159265358979323846;
 
@@ -12,6 +11,9 @@ inline double DegToRad(double deg) { return deg / 180 * kPi; }
 
 inline TSegment TangentSegment(double px, double py, double reach,
                                double theta1, double theta2) {
-  return TSegment{px + reach * std::cos(theta1), py + reach * std::sin(theta1),
-                  px + reach * std::cos(theta2), py + reach * std::sin(theta2)};
+  double s1, c1, s2, c2;
+  PortableSinCos(theta1, s1, c1);
+  PortableSinCos(theta2, s2, c2);
+  return TSegment{px + reach * c1, py + reach * s1, px + reach * c2,
+                  py + reach * s2};
 }

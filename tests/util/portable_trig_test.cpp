@@ -1,11 +1,18 @@
 // The portable sine, cosine and arc tangent: pinned bits (the point of
 // having them: every platform must give these), accuracy against the C
-// library over the ranges the constructions use, zeros, infinities and NaN.
+// library over the ranges the constructions use, zeros, infinities and NaN;
+// and that no source of the program outside util/ calls the C library's
+// transcendental functions instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <numbers>
+#include <regex>
+#include <sstream>
+#include <string>
 
 #include "util/portable_trig.h"
 
@@ -78,5 +85,114 @@ TEST(PortableTrig, ZerosInfinitiesAndNaN) {
   }
   EXPECT_TRUE(std::isnan(PortableAtan2(nan, 1)));
 }
+
+#if !defined(_WIN32)  // the sources are checked once, by the Linux build
+
+// The text of a C++ source with comments and the contents of string and
+// character literals blanked out; line breaks stay, so lines keep their
+// numbers.
+std::string CodeOnly(const std::string& src) {
+  std::string out = src;
+  enum { kCode, kLine, kBlock, kString, kChar } state = kCode;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const char c = src[i], next = i + 1 < src.size() ? src[i + 1] : '\0';
+    switch (state) {
+      case kCode:
+        if (c == '/' && next == '/') state = kLine;
+        else if (c == '/' && next == '*') state = kBlock;
+        else if (c == '"') state = kString;
+        else if (c == '\'') state = kChar;
+        continue;
+      case kLine:
+        if (c == '\n') { state = kCode; continue; }
+        break;
+      case kBlock:
+        if (c == '*' && next == '/') {
+          out[i] = out[i + 1] = ' ';
+          ++i;
+          state = kCode;
+          continue;
+        }
+        if (c == '\n') continue;
+        break;
+      case kString:
+      case kChar:
+        if (c == '\\') {  // an escape: blank it with the unit it escapes
+          out[i] = ' ';
+          if (i + 1 < out.size() && src[i + 1] != '\n') out[++i] = ' ';
+          continue;
+        }
+        if (c == (state == kString ? '"' : '\'')) { state = kCode; continue; }
+        if (c == '\n') { state = kCode; continue; }
+        break;
+    }
+    out[i] = ' ';
+  }
+  return out;
+}
+
+// Calls of the C library's transcendental functions, in std:: or global
+// form (float and long double variants included); member calls such as
+// x.log( and other classes' own functions such as Foo::cos( are not.
+const std::regex kTranscendentalCall(
+    "(^|[^A-Za-z0-9_.>:])(std::|::)?"
+    "(sin|cos|tan|asin|acos|atan|atan2|sincos|exp|log|pow|hypot|cbrt)[fl]?"
+    "\\s*\\(");
+
+std::vector<std::string> TranscendentalCalls(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::istringstream code(CodeOnly(text.str()));
+  std::vector<std::string> hits;
+  std::string line;
+  for (int number = 1; std::getline(code, line); ++number) {
+    if (std::regex_search(line, kTranscendentalCall)) {
+      hits.push_back(file.string() + ":" + std::to_string(number));
+    }
+  }
+  return hits;
+}
+
+TEST(PortableTrig, FindsTranscendentalCallsOutsideCodeAndComments) {
+  const struct {
+    const char* code;
+    bool call;
+  } cases[] = {
+      {"x = std::cos(a);", true},       {"x = ::sin (a);", true},
+      {"x = atan2(y, x);", true},       {"using std::pow; y = pow(a, 2);", true},
+      {"x = sinf(a);", true},           {"x = PortableCos(a);", false},
+      {"x = Foo::cos(a);", false},      {"x = logger.log(a);", false},
+      {"// std::cos(a)", false},        {"/* sin(a) */ x = 1;", false},
+      {"s = \"cos(a)\";", false},       {"x = std::cosh(a);", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::regex_search(CodeOnly(c.code), kTranscendentalCall), c.call)
+        << c.code;
+  }
+}
+
+// Same input, same bytes: the C libraries of Linux and Windows round these
+// functions differently in the last bits, so the program uses the portable
+// ones of util/ only.
+TEST(PortableTrig, NoProgramSourceOutsideUtilCallsTheCLibrarysFunctions) {
+  const std::filesystem::path root = M517_SOURCE_DIR;
+  std::vector<std::string> hits;
+  size_t files = 0;
+  for (const char* folder : {"exchange", "platform", "tool"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      ++files;
+      for (std::string& hit : TranscendentalCalls(entry.path())) hits.push_back(std::move(hit));
+    }
+  }
+  EXPECT_GT(files, 20u) << "the source folders were not found under " << root;
+  std::string list;
+  for (const std::string& hit : hits) list += "\n  " + hit;
+  EXPECT_TRUE(hits.empty()) << "use the functions of util/portable_trig.h:" << list;
+}
+
+#endif
 
 }  // namespace

@@ -1,0 +1,485 @@
+// Writes the seeded cases of the cross-build comparison: for each case an
+// exchange file (and for some a settings file) and the command-line
+// parameters of the run. The cases cover every mode and the rejected runs,
+// every entity kind the reader takes, both file encodings, the header lines
+// and awkward numbers: tiny and huge coordinates, nearly touching and
+// identical circles, nearly circular and very flat ellipses, points a hair
+// from a line's end, angles near the quadrants and far beyond a turn.
+//
+// Usage: m517_cases DIR [COUNT [SEED]]
+// DIR gets cases.tsv (id, parameter count, parameters; tab-separated) and
+// <id>.jwc / <id>.dat for each case.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: small, seedable and the same on every platform.
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : state_(seed) {}
+  uint64_t Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // 0 <= result < n.
+  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+  // 0 <= result < 1.
+  double Unit() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+  bool Chance(double p) { return Unit() < p; }
+  template <class T>
+  const T& Pick(const std::vector<T>& items) {
+    return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+  }
+
+ private:
+  uint64_t state_;
+};
+
+// A text in both file encodings.
+struct Sample {
+  std::string cp932, utf8;
+};
+
+const std::vector<Sample> kTexts = {
+    {"abc", "abc"},
+    {"\x90\xFC", "\xE7\xB7\x9A"},                      // 線
+    {"\x90\xDA\x90\xFC 1", "\xE6\x8E\xA5\xE7\xB7\x9A 1"},  // 接線 1
+    {"\xB6\xC0\xB6\xC5", "\xEF\xBD\xB6\xEF\xBE\x80\xEF\xBD\xB6\xEF\xBE\x85"},  // ｶﾀｶﾅ
+    {"\x87\x40\x87\x41", "\xE2\x91\xA0\xE2\x91\xA1"},  // ①②
+    {"R=12.5", "R=12.5"},
+    {"\x81\x40x", "\xE3\x80\x80x"},  // ideographic space, x
+    {"a\x80z", "a\xC3z"},            // an undecodable byte in each encoding
+};
+
+const std::vector<double> kScales = {1e-6, 1e-3, 0.1, 1, 10, 100, 1e4, 1e6, 1e9, 1e12};
+
+const std::vector<const char*> kAngles = {
+    "0",     "90",          "180",  "270",    "1e-9",  "359.9999999", "-720",
+    "1e15",  "45",          "30.5", "-90",    "360",   "1E+15",       "89.99999999999",
+    "-1e-9", "0.0000000001", "135", "-1e300", "1e308", "abc",         ""};
+
+const std::vector<const char*> kAxisAngles = {"0",     "30",   "-45",    "90",
+                                              "1e18",  "-1e18", "359.999", "1e-11",
+                                              "180.5", "-720"};
+
+class CaseWriter {
+ public:
+  CaseWriter(Rng& rng, bool ansi) : rng_(rng), ansi_(ansi) {}
+
+  void Line(std::string s) { lines_.push_back(std::move(s)); }
+
+  std::string Text() {
+    const Sample& s = rng_.Pick(kTexts);
+    return ansi_ ? s.cp932 : s.utf8;
+  }
+
+  // A number in one of the forms a host or a hand may write.
+  std::string Num(double v) {
+    char buf[64];
+    switch (rng_.Below(6)) {
+      case 0: std::snprintf(buf, sizeof buf, "%.17g", v); break;
+      case 1: std::snprintf(buf, sizeof buf, "%.15g", v); break;
+      case 2: std::snprintf(buf, sizeof buf, "%.6g", v); break;
+      case 3: std::snprintf(buf, sizeof buf, "%.10E", v); break;
+      case 4:
+        if (std::fabs(v) < 1e15) {
+          std::snprintf(buf, sizeof buf, "%.4f", v);
+          break;
+        }
+        [[fallthrough]];
+      default: std::snprintf(buf, sizeof buf, "%.12g", v); break;
+    }
+    return buf;
+  }
+
+  double Coord(double scale) { return scale * rng_.Between(-1, 1); }
+
+  std::string Bytes(int ending) const {
+    static const char* const kEnds[] = {"\r\n", "\n", "\r"};
+    std::string out = ansi_ ? "" : "\xEF\xBB\xBF";
+    for (const std::string& l : lines_) (out += l) += kEnds[ending];
+    return out;
+  }
+
+ private:
+  Rng& rng_;
+  bool ansi_;
+  std::vector<std::string> lines_;
+};
+
+std::string Hex(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%X", v);
+  return buf;
+}
+
+std::string Int(long long v) { return std::to_string(v); }
+
+class Generator {
+ public:
+  Generator(Rng& rng, CaseWriter& w) : rng_(rng), w_(w) {}
+
+  void Header() {
+    if (rng_.Chance(0.85)) w_.Line("hk " + std::string(rng_.Pick(kAxisAngles)));
+    if (rng_.Chance(0.7)) {
+      std::string hs = "hs";
+      for (int i = 0; i < 16; ++i) hs += " " + w_.Num(rng_.Pick(std::vector<double>{1, 2, 0.5, 50, 1e-3}));
+      w_.Line(hs);
+    }
+    if (rng_.Chance(0.85)) {
+      const std::vector<std::string> sizes = {"420 297", "841 594", "60 40", "1E15 0",
+                                              "0 0", "1e-6 1e-6", "1189 841"};
+      w_.Line("hzs " + rng_.Pick(sizes));
+    }
+    if (rng_.Chance(0.2)) w_.Line("bz");
+    if (rng_.Chance(0.15)) w_.Line("file=C:\\drawings\\" + w_.Text() + ".dwg");
+    if (rng_.Chance(0.2)) {
+      for (const char* code : {"hcw", "hch", "hcd", "hcc"}) {
+        std::string l = code;
+        for (int i = 0; i < 10; ++i) l += " " + w_.Num(rng_.Between(0, 10));
+        w_.Line(l);
+      }
+    }
+    if (rng_.Chance(0.1)) {
+      std::string l = "hrgb";
+      for (int i = 0; i < 8 + rng_.Below(20); ++i) l += " " + Int(rng_.Below(16777216));
+      w_.Line(l);
+    }
+    if (rng_.Chance(0.1)) w_.Line("hn 0 0 " + w_.Num(rng_.Between(1, 500)) + " " + w_.Num(rng_.Between(1, 500)));
+    if (rng_.Chance(0.8)) {
+      w_.Line("lg" + Hex(rng_.Below(16)));
+      w_.Line("ly" + Hex(rng_.Below(16)));
+      if (rng_.Chance(0.2)) {
+        w_.Line("lc10 " + Int(rng_.Below(16777216)));
+      } else {
+        w_.Line("lc" + Int(rng_.Below(12)));
+      }
+      w_.Line("lt" + Int(1 + rng_.Below(9)));
+      w_.Line("lw" + Int(rng_.Below(4)));
+    }
+    if (rng_.Chance(0.2)) w_.Line("lgn" + w_.Text());
+    if (rng_.Chance(0.2)) w_.Line("lyn" + w_.Text());
+    if (rng_.Chance(0.3)) w_.Line("cn" + Int(1 + rng_.Below(10)));
+    if (rng_.Chance(0.15)) w_.Line("cn\"$" + w_.Text());
+    if (rng_.Chance(0.1)) w_.Line("cc" + Int(rng_.Below(10)));
+    if (rng_.Chance(0.1)) w_.Line("pn" + Int(rng_.Below(10)));
+  }
+
+  // Attribute lines for the next entity, sometimes none.
+  void Attributes() {
+    if (rng_.Chance(0.3)) w_.Line("lg" + Hex(rng_.Below(16)));
+    if (rng_.Chance(0.3)) w_.Line("ly" + Hex(rng_.Below(17)));  // 16: not a digit
+    if (rng_.Chance(0.3)) {
+      w_.Line(rng_.Chance(0.3) ? "lc10 " + Int(rng_.Below(16777216))
+                               : "lc" + Int(rng_.Below(12)));
+    }
+    if (rng_.Chance(0.2)) w_.Line("lt" + Int(1 + rng_.Below(9)));
+    if (rng_.Chance(0.2)) w_.Line("lw" + Int(rng_.Below(6)));
+    if (rng_.Chance(0.1)) w_.Line("z" + Int(1 + rng_.Below(5)));
+    if (rng_.Chance(0.05)) w_.Line("cc" + Int(rng_.Below(9)));
+  }
+
+  void Circle(double cx, double cy, double r) {
+    Attributes();
+    if (rng_.Chance(0.3)) w_.Line("hhp" + Int(1 + rng_.Below(3)) + "ci");
+    w_.Line("ci " + w_.Num(cx) + " " + w_.Num(cy) + " " + w_.Num(r));
+  }
+
+  void Arc(double cx, double cy, double r, double he, double ka) {
+    Attributes();
+    const double sa = rng_.Between(0, 360), ea = rng_.Between(0, 360);
+    const std::string kaText = rng_.Chance(0.05) ? std::string("1e18") : w_.Num(ka);
+    w_.Line("ci " + w_.Num(cx) + " " + w_.Num(cy) + " " + w_.Num(r) + " " +
+            w_.Num(sa) + " " + w_.Num(ea) + " " + w_.Num(he) + " " + kaText);
+  }
+
+  // A circle or an ellipse at a random place, radius about scale.
+  void SomeCurve(double scale) {
+    const double cx = w_.Coord(scale), cy = w_.Coord(scale);
+    const double r = scale * rng_.Between(0.05, 1);
+    if (rng_.Chance(0.4)) {
+      Circle(cx, cy, r);
+    } else {
+      Arc(cx, cy, r, Flatness(), rng_.Between(-360, 360));
+    }
+  }
+
+  double Flatness() {
+    switch (rng_.Below(7)) {
+      case 0: return 1;
+      case 1: return 1 - 1e-11;
+      case 2: return 1 + 1e-9;
+      case 3: return 1e-6;
+      case 4: return 1e-9;
+      case 5: return 3;
+      default: return rng_.Between(0.05, 1);
+    }
+  }
+
+  // Two curves in one of the awkward relations of the common tangents.
+  void CurvePair(double scale) {
+    const double cx = w_.Coord(scale), cy = w_.Coord(scale);
+    const double r1 = scale * rng_.Between(0.1, 1), r2 = scale * rng_.Between(0.1, 1);
+    const double dir = rng_.Between(0, 6.283185307179586);
+    auto at = [&](double d, double& x, double& y) {
+      x = cx + d * std::cos(dir);
+      y = cy + d * std::sin(dir);
+    };
+    double x2 = 0, y2 = 0;
+    switch (rng_.Below(8)) {
+      case 0:  // nearly touching outside
+        at(r1 + r2 + (rng_.Chance(0.5) ? 1 : -1) * 1e-11 * scale, x2, y2);
+        Circle(cx, cy, r1);
+        Circle(x2, y2, r2);
+        return;
+      case 1:  // touching inside
+        at(std::fabs(r1 - r2), x2, y2);
+        Circle(cx, cy, r1);
+        Circle(x2, y2, r2);
+        return;
+      case 2:  // identical
+        Circle(cx, cy, r1);
+        Circle(cx, cy, r1);
+        return;
+      case 3:  // concentric
+        Circle(cx, cy, r1);
+        Circle(cx, cy, r2);
+        return;
+      case 4:  // identical ellipses
+        Arc(cx, cy, r1, 0.5, 30);
+        Arc(cx, cy, r1, 0.5, 30);
+        return;
+      case 5:  // circle and ellipse crossing
+        at(r1, x2, y2);
+        Circle(cx, cy, r1);
+        Arc(x2, y2, r2, Flatness(), rng_.Between(0, 180));
+        return;
+      default:
+        SomeCurve(scale);
+        SomeCurve(scale);
+        return;
+    }
+  }
+
+  void PlainLine(double x1, double y1, double x2, double y2) {
+    Attributes();
+    if (rng_.Chance(0.2)) w_.Line("hhp" + Int(1 + rng_.Below(3)) + "ln");
+    w_.Line(w_.Num(x1) + " " + w_.Num(y1) + " " + w_.Num(x2) + " " + w_.Num(y2));
+  }
+
+  // A picked line and the indicated points 1 to 3 near it, some a hair from
+  // its ends, some beyond them.
+  void LineWithPoints(double scale) {
+    const double x1 = w_.Coord(scale), y1 = w_.Coord(scale);
+    double x2 = w_.Coord(scale), y2 = w_.Coord(scale);
+    if (rng_.Chance(0.1)) x2 = x1;              // vertical
+    if (rng_.Chance(0.1)) y2 = y1;              // horizontal
+    if (rng_.Chance(0.03)) { x2 = x1; y2 = y1; }  // zero length
+    for (int k = 1; k <= 3; ++k) {
+      double t = rng_.Between(-0.2, 1.2);
+      double off = 0;
+      switch (rng_.Below(5)) {
+        case 0: t = 0; off = 1e-11; break;
+        case 1: t = 1; off = -1e-11; break;
+        case 2: t = rng_.Chance(0.5) ? 0 : 1; break;
+        default: off = scale * rng_.Between(-0.01, 0.01); break;
+      }
+      const double px = x1 + t * (x2 - x1) + off, py = y1 + t * (y2 - y1) - off;
+      std::string code = "hp" + Int(k);
+      if (rng_.Chance(0.2)) code += rng_.Pick(std::vector<std::string>{"-", "ln", "ci", "ch"});
+      if (rng_.Chance(0.95)) w_.Line(code + " " + w_.Num(px) + " " + w_.Num(py));
+    }
+    if (rng_.Chance(0.15)) {
+      w_.Line("pl");
+      PlainLine(x1, y1, x2, y2);
+      PlainLine(x2, y2, x1 + scale, y1);
+      w_.Line("#");
+    } else {
+      PlainLine(x1, y1, x2, y2);
+    }
+  }
+
+  void IndicatedPoint(int k, double scale) {
+    w_.Line("hp" + Int(k) + " " + w_.Num(w_.Coord(scale)) + " " + w_.Num(w_.Coord(scale)));
+  }
+
+  // One entity of any other kind, so that re-emission writes every kind.
+  void OtherEntity(double scale) {
+    auto n = [&] { return w_.Num(w_.Coord(scale)); };
+    Attributes();
+    switch (rng_.Below(14)) {
+      case 0: {
+        static const char* const kKinds[] = {"ch", "cv", "cs", "cr", "co",
+                                             "cp", "ct", "ck", "cz", "c2"};
+        std::string t = w_.Text();
+        if (rng_.Chance(0.2)) t = "\"" + t + " " + w_.Text();
+        w_.Line(std::string(kKinds[rng_.Below(10)]) + " " + n() + " " + n() + " " +
+                w_.Num(rng_.Between(-1, 1)) + " " + w_.Num(rng_.Between(-1, 1)) + " " + t);
+        return;
+      }
+      case 1: w_.Line("pt " + n() + " " + n()); return;
+      case 2:
+        w_.Line("pt " + n() + " " + n() + " " + w_.Num(rng_.Between(0, 5)) + " " +
+                w_.Num(rng_.Between(-360, 360)) + " " + Int(rng_.Below(110)));
+        return;
+      case 3:
+        w_.Line("msg");
+        if (rng_.Chance(0.3)) w_.Line("lc" + Int(rng_.Below(9)));
+        w_.Line(n() + " " + n() + " " + n() + " " + n());
+        w_.Line("cs " + n() + " " + n() + " 1 0 " + w_.Text());
+        return;
+      case 4: w_.Line("BL " + n() + " " + n() + " " + w_.Text()); return;
+      case 5: w_.Line("sl " + n() + " " + n() + " " + n() + " " + n()); return;
+      case 6: w_.Line("sl " + n() + " " + n() + " " + n() + " " + n() + " " + n() + " " + n()); return;
+      case 7: {
+        const std::string a = n(), b = n(), c = n(), d = n();
+        // Coincident corners, which the reader reduces.
+        const std::string p3 = rng_.Chance(0.5) ? a + " " + b : n() + " " + n();
+        w_.Line("sl " + a + " " + b + " " + c + " " + d + " " + p3 + " " + n() + " " + n());
+        return;
+      }
+      case 8: {
+        const std::string a = n(), b = n(), c = n(), d = n();
+        w_.Line("sl " + a + " " + b + " " + c + " " + d + " " + c + " " + d + " " + a + " " + b);
+        return;
+      }
+      case 9:
+      case 10:
+      case 11:
+      case 12: {
+        static const char* const kRound[] = {"sc", "se", "so", "sg"};
+        const int k = rng_.Below(4);
+        const std::string last = k < 2 ? Int(rng_.Below(3)) : w_.Num(scale * rng_.Unit());
+        if (k == 0 || k == 2) w_.Line("lc10 " + Int(rng_.Below(16777216)));
+        w_.Line(std::string(kRound[k]) + " " + n() + " " + n() + " " +
+                w_.Num(scale * rng_.Unit()) + " " + w_.Num(Flatness()) + " " +
+                w_.Num(rng_.Between(-180, 180)) + " " + w_.Num(rng_.Between(0, 360)) + " " +
+                w_.Num(rng_.Between(-360, 360)) + " " + last);
+        return;
+      }
+      default: w_.Line("pl"); w_.Line(n() + " " + n() + " " + n() + " " + n());
+               w_.Line(n() + " " + n() + " " + n() + " " + n()); w_.Line("#");
+               return;
+    }
+  }
+
+  void Picks(int mode) {
+    const double scale = rng_.Pick(kScales);
+    const int others = rng_.Below(4);
+    const bool wrongKind = rng_.Chance(0.06);
+    if (mode >= 1 && mode <= 4 && !wrongKind) {
+      if (mode == 3) {
+        // The point outside, on or inside the curve.
+        IndicatedPoint(2, rng_.Chance(0.7) ? 3 * scale : scale * 0.01);
+      }
+      if (mode == 4 || rng_.Chance(0.2)) {
+        CurvePair(scale);
+      } else {
+        SomeCurve(scale);
+      }
+    } else if (mode >= 5 && !wrongKind) {
+      LineWithPoints(scale);
+      if (rng_.Chance(0.3)) LineWithPoints(scale);
+    } else {
+      // Entities that do not suit the mode, or a dialog run's leftovers.
+      if (rng_.Chance(0.5)) SomeCurve(scale);
+    }
+    for (int i = 0; i < others; ++i) OtherEntity(scale);
+    if (rng_.Chance(0.1)) w_.Line("");
+  }
+
+ private:
+  Rng& rng_;
+  CaseWriter& w_;
+};
+
+// A settings file: position, colour and line-type positions, width and
+// presets, some of them out of range.
+std::string Settings(Rng& rng) {
+  auto pick = [&](std::vector<long long> v) { return Int(rng.Pick(v)); };
+  std::string s = "\xEF\xBB\xBF";
+  for (const std::string& l :
+       {pick({50, 0, -30000, 2147483637, 400}), pick({50, 600, -2147483647, 10}),
+        pick({0, 1, 5, 9, 10, 11, 30, -1}), pick({0, 1, 2, 6, 9, 10, -3}),
+        pick({-1, 0, 1, 10, 15, 100, 2000000000}), pick({0, 2, 99})}) {
+    s += l + "\r\n";
+  }
+  for (int i = rng.Below(4); i > 0; --i) {
+    s += "\xE8\x89\xB2" + Int(rng.Below(12)) + "," + Int(rng.Below(10)) + "," +
+         Int(rng.Below(50)) + "\r\n";
+  }
+  return s;
+}
+
+struct Parameters {
+  std::vector<std::string> values;
+};
+
+Parameters ParametersFor(Rng& rng, int mode) {
+  if (mode == 0) {
+    static const std::vector<std::vector<std::string>> kRejected = {
+        {}, {"0"}, {"9"}, {"-1"}, {"abc"}, {"1.5", "30"}, {""}, {"0x3"}};
+    return {rng.Pick(kRejected)};
+  }
+  Parameters p{{std::to_string(mode)}};
+  if (mode <= 2 || rng.Chance(0.2)) {
+    const std::string angle = rng.Pick(kAngles);
+    if (!angle.empty() || rng.Chance(0.5)) p.values.push_back(angle);
+  }
+  return p;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s DIR [COUNT [SEED]]\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  const int count = argc > 2 ? std::atoi(argv[2]) : 2400;
+  const uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 517;
+  std::filesystem::create_directories(dir);
+  std::ofstream index(dir / "cases.tsv", std::ios::binary);
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const int mode = i % 9;
+    char id[16];
+    std::snprintf(id, sizeof id, "c%04d", i);
+    CaseWriter w(rng, rng.Chance(0.5));
+    Generator g(rng, w);
+    if (rng.Chance(0.9)) g.Header();
+    g.Picks(mode);
+    const int ending = rng.Chance(0.8) ? 0 : 1 + rng.Below(2);
+    // A few runs find no exchange file at all.
+    if (rng.Chance(0.99) && !WriteBytes(dir / (std::string(id) + ".jwc"), w.Bytes(ending))) {
+      return 1;
+    }
+    if ((mode == 0 || rng.Chance(0.3)) &&
+        !WriteBytes(dir / (std::string(id) + ".dat"), Settings(rng))) {
+      return 1;
+    }
+    const Parameters p = ParametersFor(rng, mode);
+    index << id << '\t' << p.values.size();
+    for (const std::string& v : p.values) index << '\t' << v;
+    index << '\n';
+  }
+  return index ? 0 : 1;
+}
