@@ -162,7 +162,8 @@ class TJGdata {
   // Reads the exchange file fn; returns true when it was read and decoded.
   bool OpenTempFile(const std::u16string& fn);
   // Reads exchange text already decoded (the file's lines); used by
-  // OpenTempFile and by tests.
+  // OpenTempFile and by tests. REQUIRES: text is not held by this object
+  // (an entity's text), whose lists the reading may move.
   void ParseText(std::u16string_view text);
 
   // ---- Output buffer, pen state, writer ----
@@ -392,6 +393,7 @@ class TJGdata {
 
   // Setting values brought into range, as the setting commands and the A_
   // setters both need them.
+  static int32_t PreparedLayer(int32_t v);
   int32_t PreparedWidth(int32_t wid) const;
   void PrepareTextType(int32_t& mjs, double& mw, double& mh, double& md,
                        int32_t& col, int32_t mode) const;
@@ -456,14 +458,17 @@ class TJGdata {
   int32_t w_SlCol = 0;
 };
 
-// Appends one element to a growable list whose length grows in blocks of
-// 1000: when the new count n satisfies n mod 1000 = 1 the list is resized to
-// n + 999 entries. Returns the new last element.
+// Appends one value-initialised element to a list paired with its count n
+// and returns it; afterwards the list holds exactly n elements (any beyond
+// the old count are dropped first). Storage grows geometrically, so that
+// appending stays cheap without filling blocks of empty records ahead.
 template <class T>
 T& AppendGrowing(std::vector<T>& list, int32_t& n) {
+  const size_t i = static_cast<size_t>(n);
+  if (list.size() > i) list.resize(i);
+  list.resize(i + 1);
   ++n;
-  if (n % 1000 == 1) list.resize(static_cast<size_t>(n) + 999);
-  return list[static_cast<size_t>(n) - 1];
+  return list.back();
 }
 
 template <class T>

@@ -97,6 +97,8 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
                      double ay2, std::u16string_view am) {
   if (IsZeroVector(ax2, ay2) || StripSpaces(am).empty()) return;
+  // Copied before the list grows: am may be a text the list already holds.
+  std::u16string text(am);
   TJwwEntText& e = AppendEntity(EntText, EntTextN, kKindText);
   e.no = (ano < 0 || ano > 9) ? 0 : ano;
   FillTextType(e, w_Mjs, w_Mbs, {w_MjsW, w_MjsH, w_MjsD, w_MjsC}, Mojisyu);
@@ -105,7 +107,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
   e.x2 = ax2;
   e.y2 = ay2;
   e.fo = w_Font;
-  e.st = am;
+  e.st = std::move(text);
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,

@@ -3,9 +3,9 @@
 // nothing and leave the force flags alone.
 #include "exchange/JwwGaibu.h"
 
-void TJGdata::A_LGrp(int32_t lgrp) { w_LGrp = lgrp; }
+void TJGdata::A_LGrp(int32_t lgrp) { w_LGrp = PreparedLayer(lgrp); }
 
-void TJGdata::A_Lay(int32_t lay) { w_Lay = lay; }
+void TJGdata::A_Lay(int32_t lay) { w_Lay = PreparedLayer(lay); }
 
 void TJGdata::A_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = ConvCol(col);

@@ -11,8 +11,14 @@ void ReleaseList(std::vector<T>& list) {
 }
 
 // The entity sequence, the fifteen entity lists, the output buffer and the
-// polyline store, in that order; the counts are the caller's.
+// polyline store, in that order, with their counts.
 void ReleaseEntitiesAndOutput(TJGdata& d) {
+  d.EntN = 0;
+  d.EntLineN = d.EntCircN = d.EntArcN = d.EntTextN = d.EntPntN = d.EntMarkN = 0;
+  d.EntDimN = d.EntBlkN = d.EntSld2N = d.EntSld3N = d.EntSld4N = 0;
+  d.EntSldCN = d.EntSldEN = d.EntSldON = d.EntSldGN = 0;
+  d.t_MemN = 0;
+  d.t_PLineN = 0;
   ReleaseList(d.EntNo);
   ReleaseList(d.EntLine);
   ReleaseList(d.EntCirc);
@@ -31,6 +37,17 @@ void ReleaseEntitiesAndOutput(TJGdata& d) {
   ReleaseList(d.EntSldG);
   ReleaseList(d.t_Mem);
   ReleaseList(d.t_PLine);
+}
+
+// The tables of fixed length, emptied: layer groups and layers with their
+// states and names, and the indicated points.
+void ResetTables(TJGdata& d) {
+  d.LGrpStat.assign(16, 0);
+  d.LGrpName.assign(16, std::u16string());
+  d.LayStat.assign(256, 0);
+  d.LayName.assign(256, std::u16string());
+  d.IPoints.assign(100, TJwwIndPoint{});
+  d.IPointN = 0;
 }
 
 }  // namespace
@@ -64,12 +81,7 @@ void TJGdata::DataInit() {
   CurFont.clear();
   CurSCol = 0;
 
-  LGrpStat.assign(16, 0);
-  LGrpName.assign(16, std::u16string());
-  LayStat.assign(256, 0);
-  LayName.assign(256, std::u16string());
-  IPoints.assign(100, TJwwIndPoint{});
-  IPointN = 0;
+  ResetTables(*this);
   WidF = false;
 
   // The pen state starts as the output resets it; the reader's own state
@@ -86,23 +98,16 @@ void TJGdata::DataInit() {
   EntSunLine.att.Ltp = 1;
   EntSunLine.x2 = 1.0;
 
-  EntN = 0;
-  EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = 0;
-  EntDimN = EntBlkN = EntSld2N = EntSld3N = EntSld4N = 0;
-  EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
-  t_MemN = 0;
-  t_PLineN = 0;
   ReleaseEntitiesAndOutput(*this);
   aCol = 0;
   aSCol = 0;
 }
 
+// Releases the entities, the output and the names, and leaves an object
+// that may still be used: every count is 0 and the tables keep their
+// lengths, so no later call reads past a list.
 void TJGdata::DataFree() {
-  ReleaseList(LGrpStat);
-  ReleaseList(LGrpName);
-  ReleaseList(LayStat);
-  ReleaseList(LayName);
-  ReleaseList(IPoints);
+  ResetTables(*this);
   ReleaseEntitiesAndOutput(*this);
 }
 

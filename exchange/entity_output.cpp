@@ -127,16 +127,17 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     std::u16string_view m) {
   if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
   if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  std::u16string length_text;
+  // A copy: m may be one of the buffer's lines, which the first two lines
+  // written here can move.
+  std::u16string text(m);
   if (IsBlank(m)) {
     const double length = PointDistance(lx1, ly1, lx2, ly2);
     if (!std::isfinite(length)) return;
-    length_text = exchange_line::DimensionLengthText(length);
-    m = length_text;
+    text = exchange_line::DimensionLengthText(length);
   }
   SendMem(u"msg");
   SendReals(*this, u"", {lx1, ly1, lx2, ly2});
-  SendText(*this, u"cs", tx1, ty1, tx2, ty2, m);
+  SendText(*this, u"cs", tx1, ty1, tx2, ty2, text);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
@@ -211,8 +212,7 @@ void TJGdata::S_PLineStart() { SendMem(u"pl"); }
 void TJGdata::S_PLineEnd() { SendMem(u"#"); }
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
-  t_PLine.resize(static_cast<size_t>(t_PLineN) + 1);
-  t_PLine[t_PLineN++] = TJwwPLine{px1, py1, px2, py2};
+  AppendGrowing(t_PLine, t_PLineN) = TJwwPLine{px1, py1, px2, py2};
 }
 
 // One segment is a plain line; two or more form a "pl" ... "#" group. The

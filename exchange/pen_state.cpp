@@ -13,19 +13,9 @@ namespace {
 
 constexpr int32_t kRgbColour = 10;  // line colour whose RGB value travels along
 
-// Uppercase hexadecimal of the 32-bit pattern without leading zeros:
-// 12 -> "C", 16 -> "10", -1 -> "FFFFFFFF".
-std::u16string HexStr(int32_t value) {
-  auto bits = static_cast<uint32_t>(value);
-  char16_t digits[8];
-  int n = 0;
-  do {
-    digits[n++] = u"0123456789ABCDEF"[bits & 15u];
-    bits >>= 4;
-  } while (bits != 0);
-  std::u16string text;
-  while (n > 0) text.push_back(digits[--n]);
-  return text;
+// The uppercase hexadecimal digit of a layer group or layer (0 ... 15).
+std::u16string HexDigit(int32_t value) {
+  return std::u16string(1, u"0123456789ABCDEF"[value & 15]);
 }
 
 std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
@@ -57,16 +47,18 @@ void TJGdata::S_Init() {
 
 // Re-arms the layer, so an "lg" line is always followed by an "ly" line.
 void TJGdata::S_LGrp(int32_t lgrp) {
+  lgrp = PreparedLayer(lgrp);
   if (!w_FlgLGrp && lgrp == w_LGrp) return;
-  SendMem(CodeAnd(u"lg", HexStr(lgrp)));
+  SendMem(CodeAnd(u"lg", HexDigit(lgrp)));
   w_LGrp = lgrp;
   w_FlgLGrp = false;
   w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int32_t lay) {
+  lay = PreparedLayer(lay);
   if (!w_FlgLay && lay == w_Lay) return;
-  SendMem(CodeAnd(u"ly", HexStr(lay)));
+  SendMem(CodeAnd(u"ly", HexDigit(lay)));
   w_Lay = lay;
   w_FlgLay = false;
 }
@@ -135,9 +127,10 @@ void TJGdata::S_Mbs(int32_t mbs) {
 void TJGdata::S_Font(std::u16string_view fnt) {
   const std::u16string_view font = PreparedFont(fnt);
   if (!w_FlgFont && font == w_Font) return;
-  SendMem(CodeAnd(u"cn\"$", font));
+  // Kept before the line is buffered: fnt may be one of the buffer's lines.
   w_Font = font;
   w_FlgFont = false;
+  SendMem(CodeAnd(u"cn\"$", w_Font));
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {

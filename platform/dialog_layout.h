@@ -110,16 +110,21 @@ struct Point {
 inline Point PlaceOnScreen(Point saved, int width, int height,
                            std::span<const Rect> screens) {
   if (screens.empty()) return saved;
-  const Rect strip{saved.left, saved.top, width, std::min(height, kGripHeight)};
+  // In 64 bits: a saved position may be any int, and adding the window's
+  // size to one near the limit must not overflow.
+  using Wide = long long;
+  const Wide stripHeight = std::min(height, kGripHeight);
   for (const Rect& s : screens) {
-    const int w = std::min(strip.right(), s.right()) - std::max(strip.left, s.left);
-    const int h = std::min(strip.bottom(), s.bottom()) - std::max(strip.top, s.top);
-    if (w >= kGripWidth && 2 * h >= strip.height) return saved;
+    const Wide w = std::min(Wide{saved.left} + width, Wide{s.left} + s.width) -
+                   std::max(saved.left, s.left);
+    const Wide h = std::min(Wide{saved.top} + stripHeight, Wide{s.top} + s.height) -
+                   std::max(saved.top, s.top);
+    if (w >= kGripWidth && 2 * h >= stripHeight) return saved;
   }
   const Rect& p = screens.front();
   // A window larger than the screen keeps its top-left corner on it.
   const auto fit = [](int v, int lo, int size, int room) {
-    return std::max(lo, std::min(v, lo + room - size));
+    return static_cast<int>(std::max<Wide>(lo, std::min<Wide>(v, Wide{lo} + room - size)));
   };
   return {fit(saved.left, p.left, width, p.width),
           fit(saved.top, p.top, height, p.height)};

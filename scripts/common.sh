@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine wine64 locales
   xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev imagemagick
+  clang libclang-rt-14-dev
 )
 
 say() { printf '\n==== %s\n' "$*"; }

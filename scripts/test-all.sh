@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the three configurations and runs every
-# test: the Linux build, the sanitizer build (AddressSanitizer and
+# Installs what is missing, builds the configurations and runs every test:
+# the Linux build, the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), the Windows build under Wine, the comparison
-# of what both builds write, and the settings dialog of the Linux and Windows
-# builds under Xvfb. All stages run even when one fails; the exit status is
-# non-zero if any failed.
+# of what both builds write, the settings dialog of the Linux and Windows
+# builds under Xvfb, and the fuzz targets for a minute each. All stages run
+# even when one fails; the exit status is non-zero if any failed.
 #
 # Usage: scripts/test-all.sh [STAGE...]   (default: all, in this order)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ALL_STAGES=(linux asan windows crossbuild dialogs)
+ALL_STAGES=(linux asan windows crossbuild dialogs fuzz)
 STAGES=("$@")
 ((${#STAGES[@]})) || STAGES=("${ALL_STAGES[@]}")
 for s in "${STAGES[@]}"; do
@@ -107,6 +107,11 @@ stage_crossbuild() {
   bash "$ROOT/scripts/cross-build-compare.sh"
 }
 
+# Each fuzz target for a minute from its corpus and reproducers.
+stage_fuzz() {
+  bash "$ROOT/scripts/fuzz.sh" 60
+}
+
 # The settings dialog of both builds, driven on a private Xvfb server.
 stage_dialogs() {
   M517_GUI_BUILD="$ROOT/build" M517_GUI_WIN_BUILD="$ROOT/build-win" \
@@ -139,10 +144,11 @@ declare -A TITLES=(
   [windows]="Windows build and tests under Wine"
   [crossbuild]="Both builds write the same bytes"
   [dialogs]="Settings dialog of both builds under Xvfb"
+  [fuzz]="Fuzz targets, a minute each"
 )
 declare -A FUNCTIONS=(
   [linux]=stage_linux [asan]=stage_sanitizers [windows]=stage_windows
-  [crossbuild]=stage_crossbuild [dialogs]=stage_dialogs
+  [crossbuild]=stage_crossbuild [dialogs]=stage_dialogs [fuzz]=stage_fuzz
 )
 
 start_display

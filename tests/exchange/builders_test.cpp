@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
 #include "tests/exchange/writer_lines.h"
 #include "tests/support/probe.h"
 
@@ -45,28 +46,34 @@ TEST(BuilderSetters, BringValuesIntoRange) {
   TJGdata jg;
   jg.CurWid = 12;
   struct Case {
-    int32_t in, wid, mbs, scol;
+    int32_t in, wid, mbs, scol, layer;
   };
   const Case cases[] = {
-      {-1, 12, 0, 0},
-      {0, 0, 0, 0},
-      {8, 8, 8, 8},
-      {9, 9, 0, 9},
-      {30000, 30000, 0, 30000},
-      {30001, 0, 0, 30001},
-      {-2, 0, 0, 0},
-      {16777215, 0, 0, 16777215},
-      {16777216, 0, 0, 0},
+      {-1, 12, 0, 0, 0},
+      {0, 0, 0, 0, 0},
+      {8, 8, 8, 8, 8},
+      {9, 9, 0, 9, 9},
+      {15, 15, 0, 15, 15},
+      {16, 16, 0, 16, 0},
+      {30000, 30000, 0, 30000, 0},
+      {30001, 0, 0, 30001, 0},
+      {-2, 0, 0, 0, 0},
+      {16777215, 0, 0, 16777215, 0},
+      {16777216, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     jg.A_Wid(c.in);
     jg.A_Mbs(c.in);
     jg.A_SCol(c.in);
+    jg.A_LGrp(c.in);
+    jg.A_Lay(c.in);
     EXPECT_EQ(P::w_Wid(jg), c.wid);
     EXPECT_EQ(P::w_Mbs(jg), c.mbs);
     EXPECT_EQ(P::w_SlCol(jg), c.scol);
     EXPECT_EQ(jg.aSCol, c.scol);
+    EXPECT_EQ(P::w_LGrp(jg), c.layer);
+    EXPECT_EQ(P::w_Lay(jg), c.layer);
   }
 }
 
@@ -467,15 +474,12 @@ TEST(BuilderAdders, SolidsTakeTheSolidColourValue) {
   EXPECT_EQ(jg.EntSldO[0].ri, 2);
 }
 
-TEST(BuilderAdders, ListsGrowInBlocksOfAThousand) {
+TEST(BuilderAdders, KeepTheSequenceAndIndicesPastAThousand) {
   TJGdata jg;
   for (int k = 0; k < 1000; ++k) jg.A_Line(0, 0, 1, k);
-  EXPECT_EQ(jg.EntLine.size(), 1000u);
   jg.A_Circle(0, 0, 1);
-  EXPECT_EQ(jg.EntNo.size(), 2000u);
   jg.A_Line(0, 0, 1, 1000);
   EXPECT_EQ(jg.EntLineN, 1001);
-  EXPECT_EQ(jg.EntLine.size(), 2000u);
   EXPECT_EQ(jg.EntLine[1000].y2, 1000);
   EXPECT_EQ(jg.EntN, 1002);
   EXPECT_EQ(jg.EntNo[1000].yn, kKindCircle);
@@ -562,6 +566,24 @@ TEST(BuilderAttributed, AttributesFromTheGrowingListSurviveItsGrowth) {
   jg.A_Line(jg.EntLine[0].att, 5, 5, 6, 6);
   ASSERT_EQ(jg.EntLineN, 1001);
   ExpectSameAttr(jg.EntLine[1000].att, SampleAttr());
+}
+
+// Regression: a text the list already holds, passed to either A_Text while
+// the addition reallocates the list (the 1001st text), was read after it
+// was freed; the dimension's text likewise.
+TEST(BuilderAttributed, TextsFromTheGrowingListSurviveItsGrowth) {
+  TJGdata jg;
+  for (int k = 0; k < 1000; ++k) jg.A_Text(0, 0, 0, 1, 0, u"text " + IntStr(k));
+  jg.A_Text(jg.EntText[9].att, 0, 1, 1, 1, 0, jg.EntText[9].st);
+  ASSERT_EQ(jg.EntTextN, 1001);
+  EXPECT_EQ(jg.EntText[1000].st, u"text 9");
+  for (int k = 1001; k < 2000; ++k) jg.A_Text(0, 0, 0, 1, 0, u"more");
+  jg.A_Text(0, 0, 0, 1, 0, jg.EntText[17].st);
+  EXPECT_EQ(jg.EntText[2000].st, u"text 17");
+
+  for (int k = 0; k < 1000; ++k) jg.A_Dim(0, 0, 1, 0, 0, 0, 1, 0, u"dim " + IntStr(k));
+  jg.A_Dim(jg.EntDim[3].att, 0, 0, 2, 0, 0, 0, 1, 0, jg.EntDim[3].txt.st);
+  EXPECT_EQ(jg.EntDim[1000].txt.st, u"dim 3");
 }
 
 }  // namespace

@@ -157,35 +157,30 @@ TEST(DataModel, NewObjectHasThePenStateDefaults) {
   EXPECT_EQ(Probe::w_SlCol(d), 0);
 }
 
-// Lengths after n appends: 0 -> 0, 1 -> 1000, 1000 -> 1000, 1001 -> 2000.
-TEST(DataModel, ListsGrowInBlocksOf1000) {
-  const struct {
-    int appends;
-    size_t length;
-  } steps[] = {{1, 1000}, {999, 1000}, {1000, 1000}, {1001, 2000},
-               {2000, 2000}, {2001, 3000}};
+// Every list, the entity sequence and the output buffer hold exactly their
+// count after each append, past any block size, and a list whose count was
+// lowered (the buffer emptied) continues at the count.
+TEST(DataModel, ListsHoldExactlyTheirCount) {
   for (const EntityList& list : AllLists()) {
     TJGdata d;
     int done = 0;
-    for (const auto& step : steps) {
-      for (; done < step.appends; ++done) list.append(d);
-      EXPECT_EQ(list.count(d), step.appends) << list.name;
-      EXPECT_EQ(list.length(d), step.length) << list.name << " " << done;
-      EXPECT_EQ(d.EntNo.size(), step.length) << list.name << " " << done;
+    for (const int appends : {1, 999, 1000, 1001, 2001}) {
+      for (; done < appends; ++done) list.append(d);
+      EXPECT_EQ(list.count(d), appends) << list.name;
+      EXPECT_EQ(list.length(d), static_cast<size_t>(appends)) << list.name;
+      EXPECT_EQ(d.EntNo.size(), static_cast<size_t>(appends)) << list.name;
     }
     EXPECT_EQ(d.EntN, 2001);
     EXPECT_EQ(d.EntNo[2000].yn, list.kind);
     EXPECT_EQ(d.EntNo[2000].no, 2000);
   }
-}
-
-TEST(DataModel, OutputBufferFollowsTheGrowthRule) {
   TJGdata d;
   for (int i = 0; i < 1001; ++i) AppendGrowing(d.t_Mem, d.t_MemN) = u"x";
-  EXPECT_EQ(d.t_MemN, 1001);
-  EXPECT_EQ(d.t_Mem.size(), 2000u);
-  EXPECT_EQ(d.t_Mem[1000], u"x");
-  EXPECT_EQ(d.t_Mem[1001], u"");  // new entries are empty
+  EXPECT_EQ(d.t_Mem.size(), 1001u);
+  d.t_MemN = 2;
+  EXPECT_EQ(AppendGrowing(d.t_Mem, d.t_MemN), u"");  // a fresh entry
+  EXPECT_EQ(d.t_MemN, 3);
+  EXPECT_EQ(d.t_Mem.size(), 3u);
 }
 
 TEST(DataModel, EntitySequenceKeepsAppendOrderAndIndices) {
@@ -290,20 +285,28 @@ TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {
   AllLists()[1].append(d);
   EXPECT_EQ(d.EntNo[0].yn, 2);
   EXPECT_EQ(d.EntNo[0].no, 0);
-  EXPECT_EQ(d.EntCirc.size(), 1000u);
+  EXPECT_EQ(d.EntCirc.size(), 1u);
 }
 
-TEST(DataModel, DataFreeReleasesEveryArray) {
+// Released data must not leave counts or tables behind that a later call
+// would index with (a reader line, a re-emission, an adder).
+TEST(DataModel, DataFreeReleasesTheListsAndLeavesAUsableObject) {
   TJGdata d;
   for (const EntityList& list : AllLists()) list.append(d);
   AppendGrowing(d.t_Mem, d.t_MemN);
+  d.LayName[17] = u"kept?";
   d.DataFree();
-  for (const EntityList& list : AllLists()) EXPECT_EQ(list.length(d), 0u);
-  EXPECT_TRUE(d.EntNo.empty());
-  EXPECT_TRUE(d.IPoints.empty());
-  EXPECT_TRUE(d.LayName.empty());
-  EXPECT_TRUE(d.LGrpStat.empty());
-  EXPECT_TRUE(d.t_Mem.empty());
+  ExpectEmpty(d);
+  EXPECT_EQ(d.IPoints.size(), 100u);
+  EXPECT_EQ(d.LGrpStat.size(), 16u);
+  EXPECT_EQ(d.LayName.size(), 256u);
+  EXPECT_EQ(d.LayName[17], u"");
+
+  d.ParseText(u"lg1 3\r\nly1 5\r\nlyn name\r\n0 0 1 1");
+  EXPECT_EQ(d.LayStat[17], 5);
+  EXPECT_EQ(d.EntLineN, 1);
+  d.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+  EXPECT_GT(d.t_MemN, 0);
 }
 
 }  // namespace

@@ -133,6 +133,22 @@ TEST(ReaderRules, LayerTablesAndNames) {
   });
 }
 
+// The pen state that indexes the layer tables may have been set by a
+// program through the setters before reading: it never reaches outside them.
+TEST(ReaderRules, LayerTablesStayInRangeWhateverThePenStateHeld) {
+  TJGdata jg;
+  jg.S_LGrp(20);
+  jg.S_Lay(-1);
+  Feed(jg, "ly1 5\nlyn Name\nlgn Group");
+  EXPECT_EQ(jg.LayStat[1], 5);
+  EXPECT_EQ(U8(jg.LayName[1]), " Name");
+  EXPECT_EQ(U8(jg.LGrpName[0]), " Group");
+  jg.A_LGrp(16);
+  jg.A_Lay(256);
+  Feed(jg, "lyn Other");
+  EXPECT_EQ(U8(jg.LayName[0]), " Other");
+}
+
 TEST(ReaderRules, CurrentSettingsTakeTheFirstValue) {
   RunRows({
       {"colour", "lc5\nlc7",

@@ -1,4 +1,4 @@
-// The output buffer: growth in blocks of 1000 lines, discarding, the comment
+// The output buffer: order past a thousand lines, discarding, the comment
 // and area lines, and that no text can split its line in the exchange file.
 #include <gtest/gtest.h>
 
@@ -12,14 +12,10 @@
 
 namespace {
 
-TEST(OutputBuffer, GrowsInBlocksOfThousandAndKeepsOrder) {
+TEST(OutputBuffer, KeepsOrderPastAThousandLines) {
   TJGdata jg;
-  for (int i = 1; i <= 1000; ++i) jg.SendMem(u"line" + IntStr(i));
-  EXPECT_EQ(jg.t_MemN, 1000);
-  EXPECT_EQ(jg.t_Mem.size(), 1000u);
-  jg.SendMem(u"line1001");
+  for (int i = 1; i <= 1001; ++i) jg.SendMem(u"line" + IntStr(i));
   EXPECT_EQ(jg.t_MemN, 1001);
-  EXPECT_EQ(jg.t_Mem.size(), 2000u);
   const LineList lines = BufferedLines(jg, 998);
   EXPECT_EQ(lines, (LineList{"line999", "line1000", "line1001"}));
 }
@@ -93,6 +89,28 @@ TEST(OutputBuffer, LineBreaksInsideTextsCannotSplitTheLine) {
   };
   for (const Injection& c : cases) {
     TJGdata jg;
+    c.call(jg);
+    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+  }
+}
+
+// Regression: a text that is one of the buffer's own lines was read after
+// the buffer had moved it (the dimension writes two lines before its text,
+// the font kept its name after writing). Each call grows the buffer.
+TEST(OutputBuffer, TextsTakenFromTheBufferItselfSurviveItsGrowth) {
+  const Injection cases[] = {
+      {"dimension", [](TJGdata& jg) { jg.S_Dim(0, 0, 3, 4, 0, 0, 1, 0, jg.t_Mem[0]); },
+       "own line\r\nmsg\r\n0 0 3 4\r\ncs 0 0 1 0 \"own line\r\n"},
+      {"font", [](TJGdata& jg) { jg.S_Font(jg.t_Mem[0]); },
+       "own line\r\ncn\"$own line\r\n"},
+      {"comment", [](TJGdata& jg) { jg.S_Comment(jg.t_Mem[0]); },
+       "own line\r\nh#own line\r\n"},
+      {"text", [](TJGdata& jg) { jg.S_Text(0, 0, 0, 1, 0, jg.t_Mem[0]); },
+       "own line\r\nch 0 0 1 0 \"own line\r\n"},
+  };
+  for (const Injection& c : cases) {
+    TJGdata jg;
+    jg.SendMem(u"own line");
     c.call(jg);
     EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
   }

@@ -41,17 +41,20 @@ const char16_t kMincho[] = u"\uFF2D\uFF33 \u660E\u671D";  // "ＭＳ 明朝"
 INSTANTIATE_TEST_SUITE_P(
     SettingCommands, ChangeRule,
     testing::Values(
-        Scenario{"LayerGroupInUppercaseHex",
+        // A value beyond one hex digit would be read back as its first
+        // digit ("lg10" as 1): outside 0 ... F it is 0.
+        Scenario{"LayerGroupInUppercaseHexOutOfRangeIsZero",
                  [](TJGdata& jg) {
                    jg.S_LGrp(3); jg.S_LGrp(3); jg.S_LGrp(12); jg.S_LGrp(16);
-                   jg.S_LGrp(-1);
+                   jg.S_LGrp(-1); jg.S_LGrp(15);
                  },
-                 {"lg3", "lgC", "lg10", "lgFFFFFFFF"}},
-        Scenario{"LayerInUppercaseHex",
+                 {"lg3", "lgC", "lg0", "lgF"}},
+        Scenario{"LayerInUppercaseHexOutOfRangeIsZero",
                  [](TJGdata& jg) {
                    jg.S_Lay(5); jg.S_Lay(5); jg.S_Lay(15); jg.S_Lay(-2);
+                   jg.S_Lay(0x7FFFFFFF);
                  },
-                 {"ly5", "lyF", "lyFFFFFFFE"}},
+                 {"ly5", "lyF", "ly0"}},
         Scenario{"LayerGroupRearmsTheLayer",
                  [](TJGdata& jg) {
                    jg.S_Lay(0); jg.S_Lay(0); jg.S_LGrp(3); jg.S_Lay(0);

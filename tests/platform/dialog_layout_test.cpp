@@ -41,6 +41,8 @@ TEST(PlaceOnScreen, KeepsPositionsFromWhichTheWindowCanBeGrabbed) {
       {"half of the caption strip above the top", {300, -10}, {kPrimary}},
       {"mostly below the bottom, caption on the screen", {300, 1030}, {kPrimary}},
       {"without any screen to test against", {-5000, 9000}, {}},
+      {"on a screen that ends at the largest int", {2147483300, 0},
+       {{2147483000, 0, 647, 400}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlaceOnScreen(c.saved, kW, kH, c.screens), c.saved) << c.what;
@@ -65,6 +67,12 @@ TEST(PlaceOnScreen, MovesUnreachablePositionsOntoThePrimaryScreen) {
        {5000, 300}, {kPrimary, kRight}, {1920 - kW, 300}},
       {"between screens that do not touch", {1300, 5}, {kTopTaskbar, kRight},
        {1280 - kW, 40}},
+      // Regression: a settings file may hold any int; adding the window's
+      // size overflowed.
+      {"at the largest int", {2147483637, 2147483647}, {kPrimary},
+       {1920 - kW, 1040 - kH}},
+      {"at the smallest int", {-2147483647 - 1, -2147483647 - 1}, {kPrimary, kRight},
+       {0, 0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlaceOnScreen(c.saved, kW, kH, c.screens), c.placed) << c.what;
