@@ -18,9 +18,17 @@ PACKAGES=(
 
 say() { printf '\n==== %s\n' "$*"; }
 
-# install_packages [PACKAGE...]   (default: all of PACKAGES)
+# install_packages [--lean] [PACKAGE...]   (default: all of PACKAGES)
 # Installs the packages that are missing; does nothing when all are there.
+# --lean, for the first command, leaves out what they only recommend (for
+# the compilers mostly image libraries and manual pages) and lets dpkg skip
+# the disk flush after each file, which cuts the unpacking by a third.
 install_packages() {
+  local apt_options=()
+  if [[ ${1:-} == --lean ]]; then
+    apt_options=(--no-install-recommends -o Dpkg::Options::=--force-unsafe-io)
+    shift
+  fi
   local wanted=("$@") missing=() p
   ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
   for p in "${wanted[@]}"; do
@@ -34,7 +42,7 @@ install_packages() {
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -q "${missing[@]}" </dev/null
+      apt-get install -y -q "${apt_options[@]}" "${missing[@]}" </dev/null
   fi
   # The locales serve Wine and the tests only.
   [[ " ${wanted[*]} " == *" locales "* ]] || return 0

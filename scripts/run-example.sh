@@ -35,7 +35,7 @@ if ((windows)); then
   say "Starting Wine (the first start sets up build-win/wineprefix)"
   use_wine
 else
-  install_packages "${PACKAGES_LINUX[@]}"
+  install_packages --lean "${PACKAGES_LINUX[@]}"
   say "Building build/bin/m517"
   build_program build
   program=build/bin/m517
