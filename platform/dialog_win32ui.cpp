@@ -181,9 +181,8 @@ class Win32Dialog {
     SetWindowPos(hwnd_, nullptr, at.left, at.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // Moved onto a monitor of another DPI: laid out again for that one.
-    if (window_dpi::OfWindow(hwnd_) != dpi_) {
-      ApplyDpi(window_dpi::OfWindow(hwnd_), at.left, at.top);
-    }
+    const int placedDpi = window_dpi::OfWindow(hwnd_);
+    if (placedDpi != dpi_) ApplyDpi(placedDpi, at.left, at.top);
     view_.Form.Left = at.left;
     view_.Form.Top = at.top;
     return true;
