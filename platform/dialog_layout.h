@@ -1,7 +1,8 @@
 // The settings dialog's fixed layout, shared by the Win32 and FLTK back-ends:
 // client size, colours, font, and every control's kind, parent, position and
 // size. Captions and list entries are not here: the back-ends draw them from
-// the control models. Also the rule that keeps a saved position reachable.
+// the control models. Also its scaling to a screen's DPI and the rule that
+// keeps a saved position reachable.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace platform::dialog_layout {
 
-// Client area of the fixed-size window, in pixels.
+// Client area of the fixed-size window, in pixels at 96 dpi.
 constexpr int kClientWidth = 422;
 constexpr int kClientHeight = 154;
 
@@ -88,6 +89,23 @@ constexpr std::array<ControlLayout, 14> kControls{{
     {Control::Button1, Kind::Button, {4, kPanel2Top + 4, 85, 35}},
     {Control::Button2, Kind::Button, {100, kPanel2Top + 4, 130, 35}},
 }};
+
+// The layout's pixels are those of a 96-dpi screen. ScaleToDpi converts a
+// length or coordinate to a screen of dpi dots per inch, rounding halves away
+// from zero as Windows' MulDiv does. ScaleRect scales a rectangle's edges, not
+// its size, so that rectangles that touch at 96 dpi touch at every dpi.
+constexpr int kLayoutDpi = 96;
+constexpr int ScaleToDpi(int v, int dpi) {
+  const long long product = static_cast<long long>(v) * dpi;
+  const long long half = product < 0 ? -kLayoutDpi / 2 : kLayoutDpi / 2;
+  return static_cast<int>((product + half) / kLayoutDpi);
+}
+constexpr Rect ScaleRect(const Rect& r, int dpi) {
+  const int left = ScaleToDpi(r.left, dpi);
+  const int top = ScaleToDpi(r.top, dpi);
+  return {left, top, ScaleToDpi(r.left + r.width, dpi) - left,
+          ScaleToDpi(r.top + r.height, dpi) - top};
+}
 
 // Rows shown by an open drop-down list before it scrolls.
 constexpr int kDropDownRows = 8;

@@ -1,8 +1,10 @@
 // The settings dialog on Windows, in plain Win32 with the system's standard
 // controls: the controls mirror the control models, every user action is
 // forwarded to the form's handlers, and the controls are refreshed from the
-// models afterwards. No interactive desktop: no dialog.
+// models afterwards. The layout is scaled to the DPI of the window's monitor
+// and laid out again when that changes. No interactive desktop: no dialog.
 #include <windows.h>
+#include <commctrl.h>
 #include <imm.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/dialog_layout.h"
+#include "platform/window_dpi.h"
 
 namespace platform {
 namespace {
@@ -127,18 +130,26 @@ class Win32Dialog {
     layout::Control id;
     layout::Kind kind;
     HWND hwnd;
+    layout::Rect rect;  // at 96 dpi
   };
+
+  // The character height is given as a negative height; the layout's
+  // pixels follow the screen's DPI, not the system's font size.
+  static HFONT MakeFont(int dpi) {
+    return CreateFontW(-layout::ScaleToDpi(layout::kFontPixels, dpi), 0, 0, 0,
+                       FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+  }
 
   bool Create() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // The standard controls of version 6, which the manifest asks for.
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                       ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
     const layout::Rgb c = layout::kBackground;
     brush_ = CreateSolidBrush(RGB(c.r, c.g, c.b));
-    // The character height is given as a negative height; the layout's
-    // pixels do not follow the system's font size.
-    font_ = CreateFontW(-layout::kFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -151,33 +162,70 @@ class Win32Dialog {
     registered_ = RegisterClassExW(&wc) != 0;
     if (!registered_) return false;
 
-    RECT frame{0, 0, layout::kClientWidth, layout::kClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const std::vector<layout::Rect> screens = Screens();
-    const layout::Point at = layout::PlaceOnScreen(
-        {view_.Form.Left, view_.Form.Top}, width, height, screens);
-
+    // Created hidden at the saved position, the window learns the DPI of
+    // the monitor there; its size and final position follow from that.
     hwnd_ = CreateWindowExW(kExStyle, kClassName, Wide(view_.Form.Caption),
-                            kStyle, at.left, at.top, width, height, nullptr,
-                            nullptr, instance, this);
+                            kStyle, view_.Form.Left, view_.Form.Top, 0, 0,
+                            nullptr, nullptr, instance, this);
     if (hwnd_ == nullptr) return false;
     caption_ = view_.Form.Caption;
-    view_.Form.Left = at.left;
-    view_.Form.Top = at.top;
+    dpi_ = window_dpi::OfWindow(hwnd_);
+    font_ = MakeFont(dpi_);
     for (const layout::ControlLayout& control : layout::kControls) {
       if (control.kind == layout::Kind::Panel) continue;
       if (!CreateChild(control, instance)) return false;
     }
+    const SIZE size = FrameSize();
+    const layout::Point at = layout::PlaceOnScreen(
+        {view_.Form.Left, view_.Form.Top}, size.cx, size.cy, Screens());
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Moved onto a monitor of another DPI: laid out again for that one.
+    const int placedDpi = window_dpi::OfWindow(hwnd_);
+    if (placedDpi != dpi_) ApplyDpi(placedDpi, at.left, at.top);
+    view_.Form.Left = at.left;
+    view_.Form.Top = at.top;
     return true;
+  }
+
+  // The window's size for the client area at the current DPI.
+  SIZE FrameSize() const {
+    return window_dpi::FrameFor(layout::ScaleToDpi(layout::kClientWidth, dpi_),
+                                layout::ScaleToDpi(layout::kClientHeight, dpi_),
+                                kStyle, kExStyle, dpi_);
+  }
+
+  // Puts a control at its place for the current DPI, in the current font.
+  void LayOut(const Child& child) const {
+    const layout::Rect r = layout::ScaleRect(child.rect, dpi_);
+    SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    const bool combo = child.kind == layout::Kind::DropDownList ||
+                       child.kind == layout::Kind::EditableDropDown;
+    // A combo box's height includes its open list, fitted afterwards.
+    SetWindowPos(child.hwnd, nullptr, r.left, r.top, r.width,
+                 combo ? 400 : r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (combo) FitComboBox(child.hwnd, r, dpi_);
+  }
+
+  // Scales the dialog to dpi: a font of that size, every control at its
+  // scaled place, and the window resized with its top-left corner at
+  // (left, top).
+  void ApplyDpi(int dpi, int left, int top) {
+    dpi_ = dpi;
+    const HFONT old = font_;
+    font_ = MakeFont(dpi_);
+    for (const Child& child : children_) LayOut(child);
+    if (old != nullptr) DeleteObject(old);
+    const SIZE size = FrameSize();
+    SetWindowPos(hwnd_, nullptr, left, top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
   }
 
   bool CreateChild(const layout::ControlLayout& control, HINSTANCE instance) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
-    int height = control.rect.height;
     switch (control.kind) {
       case layout::Kind::Label: style |= SS_LEFT; break;
       case layout::Kind::CentredLabel: style |= SS_CENTER; break;
@@ -192,8 +240,6 @@ class Win32Dialog {
         style |= WS_TABSTOP | WS_VSCROLL |
                  (control.kind == layout::Kind::DropDownList
                       ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
-        // A combo box's height includes its open list.
-        height = 400;
         break;
       case layout::Kind::ListBox:
         cls = L"LISTBOX";
@@ -202,16 +248,16 @@ class Win32Dialog {
         break;
       case layout::Kind::Panel: return true;
     }
-    const layout::Rect& r = control.rect;
+    // Created without size; LayOut puts it in place.
     HWND hwnd = CreateWindowExW(
-        exStyle, cls, L"", style, r.left, r.top, r.width, height, hwnd_,
+        exStyle, cls, L"", style, 0, 0, 0, 0, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.id))),
         instance, nullptr);
     if (hwnd == nullptr) return false;
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    children_.push_back({control.id, control.kind, hwnd, control.rect});
+    LayOut(children_.back());
     if (control.kind == layout::Kind::DropDownList ||
         control.kind == layout::Kind::EditableDropDown) {
-      FitComboBox(hwnd, r);
       // The lists take no typed text through an input method; the editable
       // one types into its edit field, which has its own context.
       ImmAssociateContext(hwnd, nullptr);
@@ -222,13 +268,12 @@ class Win32Dialog {
         ImmAssociateContext(info.hwndItem, nullptr);
       }
     }
-    children_.push_back({control.id, control.kind, hwnd});
     return true;
   }
 
-  // Makes the closed combo box as high as laid out and its open list show
+  // Makes the closed combo box as high as r and its open list show
   // kDropDownRows entries.
-  static void FitComboBox(HWND combo, const layout::Rect& r) {
+  static void FitComboBox(HWND combo, const layout::Rect& r, int dpi) {
     RECT closed;
     GetWindowRect(combo, &closed);
     const int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, -1, 0));
@@ -238,7 +283,8 @@ class Win32Dialog {
     }
     const int row = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
     SetWindowPos(combo, nullptr, 0, 0, r.width,
-                 r.height + layout::kDropDownRows * (row > 0 ? row : 16) + 2,
+                 r.height + layout::kDropDownRows * (row > 0 ? row : 16) +
+                     layout::ScaleToDpi(2, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
@@ -397,7 +443,8 @@ class Win32Dialog {
     HDC dc = BeginPaint(hwnd_, &ps);
     for (const layout::ControlLayout& c : layout::kControls) {
       if (c.kind != layout::Kind::Panel) continue;
-      RECT r{c.rect.left, c.rect.top, c.rect.right(), c.rect.bottom()};
+      const layout::Rect p = layout::ScaleRect(c.rect, dpi_);
+      RECT r{p.left, p.top, p.right(), p.bottom()};
       DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     }
     EndPaint(hwnd_, &ps);
@@ -439,6 +486,12 @@ class Win32Dialog {
       case WM_PAINT:
         Paint();
         return 0;
+      case WM_DPICHANGED: {
+        // Moved to a monitor of another DPI, or its scale was changed.
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        ApplyDpi(LOWORD(wParam), suggested->left, suggested->top);
+        return 0;
+      }
       case WM_ACTIVATE:
         // Keeps the focused control across deactivation, as dialogs do.
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -478,6 +531,7 @@ class Win32Dialog {
   HWND hwnd_ = nullptr;
   HWND focus_ = nullptr;
   HFONT font_ = nullptr;
+  int dpi_ = layout::kLayoutDpi;
   HBRUSH brush_ = nullptr;
   bool registered_ = false;
   bool busy_ = false;

@@ -4,20 +4,35 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# Everything the builds, the tests and the example need on Debian.
+# What building and running the Linux program needs (scripts/run-example.sh).
+PACKAGES_LINUX=(cmake ninja-build g++)
+# What building the Windows program adds, and running it under Wine.
+PACKAGES_MINGW=(g++-mingw-w64-x86-64)
+PACKAGES_WINE=(wine wine64 locales)
+# Everything the builds and the tests need on Debian.
 PACKAGES=(
-  cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
-  g++-mingw-w64-x86-64 wine wine64 locales
+  "${PACKAGES_LINUX[@]}" libgtest-dev googletest libbenchmark-dev
+  "${PACKAGES_MINGW[@]}" "${PACKAGES_WINE[@]}"
   xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev imagemagick
   clang libclang-rt-14-dev
 )
 
 say() { printf '\n==== %s\n' "$*"; }
 
+# install_packages [--lean] [PACKAGE...]   (default: all of PACKAGES)
 # Installs the packages that are missing; does nothing when all are there.
+# --lean, for the first command, leaves out what they only recommend (for
+# the compilers mostly image libraries and manual pages) and lets dpkg skip
+# the disk flush after each file, which cuts the unpacking by a third.
 install_packages() {
-  local missing=() p
-  for p in "${PACKAGES[@]}"; do
+  local apt_options=()
+  if [[ ${1:-} == --lean ]]; then
+    apt_options=(--no-install-recommends -o Dpkg::Options::=--force-unsafe-io)
+    shift
+  fi
+  local wanted=("$@") missing=() p
+  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -28,8 +43,10 @@ install_packages() {
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -q "${missing[@]}" </dev/null
+      apt-get install -y -q "${apt_options[@]}" "${missing[@]}" </dev/null
   fi
+  # The locales serve Wine and the tests only.
+  [[ " ${wanted[*]} " == *" locales "* ]] || return 0
   # Wine takes its ANSI code page from the locale: ja_JP gives 932. Without
   # the generated locale it falls back to 1252 without a word.
   if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
@@ -47,24 +64,38 @@ install_packages() {
   fi
 }
 
-# configure_and_build DIR [cmake options...]
+# configure DIR [cmake options...]
 # All builds optimise alike (-O2); line tables only (-g1) keep stack traces
 # readable and compile a quarter faster than full debug information.
-configure_and_build() {
+configure() {
   local dir="$1"
   shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
 }
 
+# configure_and_build DIR [cmake options...]: every target, tests included.
+configure_and_build() {
+  configure "$@" -DM517_TESTS=ON
+  cmake --build "$ROOT/$1" -j "$JOBS"
+}
+
+# build_program DIR [cmake options...]: only the program m517. A folder
+# first made here leaves out the tests, which need packages of their own;
+# the test run turns them on.
+build_program() {
+  local dir="$1"
+  shift
+  [[ -f $ROOT/$dir/CMakeCache.txt ]] || set -- -DM517_TESTS=OFF "$@"
+  configure "$dir" "$@"
+  cmake --build "$ROOT/$dir" -j "$JOBS" --target m517
+}
+
+WINDOWS_TOOLCHAIN=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake")
 build_linux() { configure_and_build build; }
 build_asan() { configure_and_build build-asan -DM517_SANITIZE=ON; }
-build_windows() {
-  configure_and_build build-win \
-    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
-}
+build_windows() { configure_and_build build-win "${WINDOWS_TOOLCHAIN[@]}"; }
 
 # Wine in a prefix of its own under the Windows build folder, in Japanese
 # (code page 932, as the host's users run the tool), with no debug output

@@ -25,10 +25,12 @@ linux_bin="$ROOT/build/bin"
 win_bin="$ROOT/build-win/bin"
 
 # The programs this needs, without the rest of a build that is not there yet.
+# A folder that scripts/run-example.sh made has the test programs off.
 build_targets() {  # folder targets...
   local dir=$1
   shift
-  if [[ -f $ROOT/$dir/build.ninja ]]; then
+  if [[ -f $ROOT/$dir/build.ninja ]] &&
+    grep -q '^M517_TESTS:BOOL=ON$' "$ROOT/$dir/CMakeCache.txt"; then
     cmake --build "$ROOT/$dir" -j "$JOBS" --target "$@"
   elif [[ $dir == build ]]; then
     build_linux

@@ -2,9 +2,11 @@
 # Builds m517 for Linux (FLTK dialog) and for Windows (Win32 dialog, with
 # mingw-w64), then runs tests/gui/dialog_test.sh against each on a private
 # Xvfb server, the Windows build under Wine in a prefix inside its build
-# folder. Screenshots of the dialogs are left in the build folders as
-# dialog-<build>-<state>.png. Every server and process started here is ended
-# on exit.
+# folder. The Windows build runs twice: on a 96-dpi screen and on a 144-dpi
+# one (150 %), where the dialog must scale itself. Screenshots of the dialogs
+# are left in the build folders as dialog-<build>-<state>.png (the build
+# "windows-144" for the second run). Every server and process started here is
+# ended on exit.
 #
 # Usage: scripts/dialog-tests.sh [linux] [windows]   (default: both)
 # Environment: M517_GUI_BUILD      Linux build folder (default build-gui)
@@ -98,6 +100,14 @@ DISPLAY=":$(head -n1 "$tmp/display")"
 export DISPLAY
 export M517_WM_DELETE="$tmp/wm_delete"
 
+set_wine_dpi() {  # dpi
+  timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || {
+    echo "dialog tests: cannot set Wine's DPI to $1" >&2
+    exit 1
+  }
+}
+
 status=0
 if wants linux; then
   M517_EXE="$linux_build/bin/m517" M517_KIND=linux M517_SHOTS="$linux_build" \
@@ -120,8 +130,16 @@ if wants windows; then
     timeout 300 wineboot --init >/dev/null 2>&1
     timeout 120 wineserver -w
   fi
-  M517_EXE="$win_build/bin/m517.exe" M517_KIND=windows M517_SHOTS="$win_build" \
-    M517_RUNNER=wine bash "$root/tests/gui/dialog_test.sh" || status=1
+  # Wine takes the screen's DPI from the user's LogPixels when a program
+  # starts; a run stopped half-way may have left 144 behind.
+  for dpi in 96 144; do
+    set_wine_dpi "$dpi"
+    kind=windows
+    ((dpi == 96)) || kind="windows-$dpi"
+    M517_EXE="$win_build/bin/m517.exe" M517_KIND="$kind" M517_SHOTS="$win_build" \
+      M517_DPI=$dpi M517_RUNNER=wine bash "$root/tests/gui/dialog_test.sh" || status=1
+  done
+  set_wine_dpi 96
 fi
 
 exit "$status"

@@ -1,29 +1,53 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Linux program and runs it as the host
-# would: in a scratch folder holding the program and an exchange file from
-# examples/ (default: two circles, mode 4 = their common tangents). Prints the
-# exchange file before and after the run.
+# Installs what is missing, builds the program and runs it as the host would:
+# in a scratch folder holding the program and an exchange file from examples/
+# (default: two circles, mode 4 = their common tangents). Prints the exchange
+# file before and after the run. Only what building and running the Linux
+# program needs is installed, and only the program is built; with --windows,
+# m517.exe is built with mingw-w64 and run under Wine instead.
 #
-# Usage: scripts/run-example.sh [example-file [mode [angle]]]
+# Usage: scripts/run-example.sh [--windows] [example-file [mode [angle]]]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+windows=0
+if [[ ${1:-} == --windows ]]; then
+  windows=1
+  shift
+fi
 example="${1:-$ROOT/examples/two-circles.txt}"
 mode="${2:-4}"
 angle="${3:-}"
 
-install_packages
-say "Building build/bin/m517"
-build_linux
-
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/m517-example.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
-cp "$ROOT/build/bin/m517" "$scratch/"
+cleanup() {
+  rm -rf "$scratch"
+  if ((windows)); then wineserver -k 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+if ((windows)); then
+  install_packages "${PACKAGES_LINUX[@]}" "${PACKAGES_MINGW[@]}" "${PACKAGES_WINE[@]}"
+  say "Building build-win/bin/m517.exe"
+  build_program build-win "${WINDOWS_TOOLCHAIN[@]}"
+  program=build-win/bin/m517.exe
+  runner=(wine)
+  say "Starting Wine (the first start sets up build-win/wineprefix)"
+  use_wine
+else
+  install_packages --lean "${PACKAGES_LINUX[@]}"
+  say "Building build/bin/m517"
+  build_program build
+  program=build/bin/m517
+  runner=()
+fi
+cp "$ROOT/$program" "$scratch/"
+program=$(basename "$program")
 cp "$example" "$scratch/JWC_TEMP.TXT"
 
 say "JWC_TEMP.TXT as the host wrote it ($(basename "$example"))"
 tr -d '\r' < "$scratch/JWC_TEMP.TXT"
-say "Running: m517 $mode $angle"
-(cd "$scratch" && ./m517 "$mode" ${angle:+"$angle"} </dev/null)
+say "Running: $program $mode $angle"
+(cd "$scratch" && "${runner[@]}" "./$program" "$mode" ${angle:+"$angle"} </dev/null)
 say "JWC_TEMP.TXT as the host reads it back"
 tr -d '\r' < "$scratch/JWC_TEMP.TXT"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the configurations and runs every test:
 # the Linux build, the sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer), the Windows build under Wine, the comparison
-# of what both builds write, the settings dialog of the Linux and Windows
-# builds under Xvfb, and the fuzz targets for a minute each. All stages run
-# even when one fails; the exit status is non-zero if any failed.
+# UndefinedBehaviorSanitizer), the Windows build under Wine, the Windows
+# release package, the comparison of what both builds write, the settings
+# dialog of the Linux and Windows builds under Xvfb, and the fuzz targets for
+# a minute each. All stages run even when one fails; the exit status is
+# non-zero if any failed.
 #
 # Usage: scripts/test-all.sh [STAGE...]   (default: all, in this order)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ALL_STAGES=(linux asan windows crossbuild dialogs fuzz)
+ALL_STAGES=(linux asan windows package crossbuild dialogs fuzz)
 STAGES=("$@")
 ((${#STAGES[@]})) || STAGES=("${ALL_STAGES[@]}")
 for s in "${STAGES[@]}"; do
@@ -102,6 +103,11 @@ stage_windows() {
   run_ctest build-win
 }
 
+# The release zip, unpacked and run as a user would.
+stage_package() {
+  bash "$ROOT/tests/package/package_test.sh"
+}
+
 # Both builds write the same bytes: thousands of generated cases run by each.
 stage_crossbuild() {
   bash "$ROOT/scripts/cross-build-compare.sh"
@@ -142,12 +148,14 @@ declare -A TITLES=(
   [linux]="Linux build and tests"
   [asan]="Sanitizer build (ASan+UBSan) and tests"
   [windows]="Windows build and tests under Wine"
+  [package]="Windows release package, unpacked and run"
   [crossbuild]="Both builds write the same bytes"
   [dialogs]="Settings dialog of both builds under Xvfb"
   [fuzz]="Fuzz targets, a minute each"
 )
 declare -A FUNCTIONS=(
   [linux]=stage_linux [asan]=stage_sanitizers [windows]=stage_windows
+  [package]=stage_package
   [crossbuild]=stage_crossbuild [dialogs]=stage_dialogs [fuzz]=stage_fuzz
 )
 

@@ -10,6 +10,8 @@
 #   M517_SHOTS      folder for the screenshots (PNG)
 #   M517_WM_DELETE  the wm_delete helper (the close box without window manager)
 #   DISPLAY         the X server
+#   M517_DPI        optional: the screen's DPI the program sees (default 96);
+#                   the dialog's size and its clicks scale with it
 #   M517_ONLY       optional: run only the cases whose name contains it
 #   M517_KEEP       optional: keep the case folders (for a failure's files)
 # Exit code 0 when every case passed.
@@ -17,6 +19,7 @@ set -u
 
 : "${M517_EXE:?}" "${M517_KIND:?}" "${M517_SHOTS:?}" "${M517_WM_DELETE:?}" "${DISPLAY:?}"
 M517_RUNNER=${M517_RUNNER:-}
+M517_DPI=${M517_DPI:-96}
 
 RUN_LIMIT=90    # seconds a program run may take in all (Wine starts slowly)
 WINDOW_LIMIT=60 # seconds until the dialog must be on the screen
@@ -152,8 +155,14 @@ await_end() {
 
 # ---- Input ----
 
-click() {  # x y, in the dialog's client coordinates
-  xdotool mousemove --window "$win" "$1" "$2" click 1
+# A length of the 96-dpi layout at the screen's DPI, rounded as the dialog
+# rounds it (halves up).
+s() {
+  echo $((($1 * M517_DPI + 48) / 96))
+}
+
+click() {  # x y, in the dialog's client coordinates at 96 dpi
+  xdotool mousemove --window "$win" "$(s "$1")" "$(s "$2")" click 1
   sleep 0.4
 }
 
@@ -197,6 +206,59 @@ expect_file() {  # file expected-content
   fi
 }
 
+# The bounding box "left top right bottom" (right and bottom exclusive), in
+# the screenshot's pixels, of the pixels in a region (96-dpi layout
+# coordinates) that are white, or that are not the form's green.
+box_in_shot() {  # png white|not-green left top right bottom
+  local l t r b select=() box
+  l=$(s "$3") t=$(s "$4") r=$(s "$5") b=$(s "$6")
+  case $2 in
+    white) select=(-fill black +opaque white) ;;
+    not-green) select=(-fill white +opaque 'rgb(192,220,192)'
+                       -fill black -opaque 'rgb(192,220,192)') ;;
+  esac
+  box=$(convert "$1" -crop "$((r - l))x$((b - t))+$l+$t" +repage "${select[@]}" \
+    -bordercolor black -border 1 -format '%@' info:) || return 1
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  local x=$((l + BASH_REMATCH[3] - 1)) y=$((t + BASH_REMATCH[4] - 1))
+  echo "$x $y $((x + BASH_REMATCH[1])) $((y + BASH_REMATCH[2]))"
+}
+
+# A control found in the screenshot must lie where the 96-dpi layout,
+# scaled to the screen's DPI, puts it: within 2 pixels on every edge. inset
+# is a border of fixed width, all round inside the control, that the box
+# leaves out.
+expect_box() {  # what png white|not-green region(l t r b) layout(l t r b) inset
+  local what=$1 png=$2 kind=$3 got want i
+  got=$(box_in_shot "$png" "$kind" "$4" "$5" "$6" "$7") || {
+    fail "$what: not found in $(basename "$png")"
+    return
+  }
+  local n=${12}
+  want="$(($(s "$8") + n)) $(($(s "$9") + n)) $(($(s "${10}") - n)) $(($(s "${11}") - n))"
+  local -a g=($got) w=($want)
+  for i in 0 1 2 3; do
+    if ((g[i] - w[i] > 2 || w[i] - g[i] > 2)); then
+      fail "$what at $got in the screenshot, not at $want"
+      return
+    fi
+  done
+}
+
+# The client area is the layout's 422 x 154 at the screen's DPI, and the
+# controls keep their places in it: the two columns of the upper panel, the
+# preset list and the buttons of the lower panel, found by colour.
+expect_layout() {  # png
+  if ((WIDTH != $(s 422) || HEIGHT != $(s 154))); then
+    fail "client area ${WIDTH} x ${HEIGHT}, not $(s 422) x $(s 154) at $M517_DPI dpi"
+  fi
+  expect_box "the three lists" "$1" not-green 50 2 187 95 56 9 185 93 0
+  expect_box "the preset buttons" "$1" not-green 188 2 268 95 192 9 265 94 0
+  # White inside the list's one-pixel border.
+  expect_box "the preset list" "$1" white 268 2 420 110 271 5 417 90 1
+  expect_box "OK and Cancel" "$1" not-green 2 115 419 152 4 117 230 152 0
+}
+
 expect_exchange_untouched() {
   if ! cmp -s "$case_dir/exchange.before" "$case_dir/JWC_TEMP.TXT"; then
     fail "JWC_TEMP.TXT was changed"
@@ -215,6 +277,7 @@ case_ok_by_enter_with_defaults() {
   start_program
   await_dialog || return
   screenshot defaults
+  expect_layout "$M517_SHOTS/dialog-$M517_KIND-defaults.png"
   key Return
   await_end || return
   expect_file JWC_TEMP.TXT "$OK_OUTPUT"

@@ -1,7 +1,8 @@
 // The dialog's placement rule: a saved position from which the window can
 // still be grabbed is kept; anything else lands on the primary screen, as
 // near to the saved position as the window fits. And the layout table itself:
-// every control inside the client area and inside its panel.
+// every control inside the client area and inside its panel, at 96 dpi and
+// scaled to other DPIs.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,6 +19,8 @@ using platform::dialog_layout::Kind;
 using platform::dialog_layout::PlaceOnScreen;
 using platform::dialog_layout::Point;
 using platform::dialog_layout::Rect;
+using platform::dialog_layout::ScaleRect;
+using platform::dialog_layout::ScaleToDpi;
 
 // A 428 x 179 window: the client area with a Windows frame and caption.
 constexpr int kW = 428;
@@ -106,6 +109,72 @@ TEST(DialogLayout, EveryControlLiesInsideItsPanel) {
     EXPECT_LE(c.rect.right(), p.right() - 1) << static_cast<int>(c.id);
     EXPECT_LE(c.rect.bottom(), p.bottom() - 1) << static_cast<int>(c.id);
   }
+}
+
+// Windows' MulDiv rounds halves away from zero; the dialog's sizes follow it.
+TEST(ScaleToDpi, RoundsHalvesAwayFromZero) {
+  struct Case {
+    int value, dpi, scaled;
+  } const cases[] = {
+      {13, 96, 13},   {13, 120, 16},  {13, 144, 20},   // 19.5: the font at 150 %
+      {422, 144, 633}, {154, 144, 231}, {113, 144, 170},  // 169.5
+      {2, 120, 3},    {1, 120, 1},    {3, 120, 4},     // 2.5, 1.25, 3.75
+      {0, 192, 0},    {-5, 144, -8},  {-3, 120, -4},   // -7.5, -3.75
+      {1 << 28, 192, 1 << 29},                         // no overflow
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleToDpi(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+  }
+}
+
+TEST(ScaleRect, LeavesTheLayoutAsItIsAt96Dpi) {
+  for (const auto& c : kControls) {
+    const Rect r = ScaleRect(c.rect, 96);
+    EXPECT_EQ(r.left, c.rect.left) << static_cast<int>(c.id);
+    EXPECT_EQ(r.top, c.rect.top) << static_cast<int>(c.id);
+    EXPECT_EQ(r.width, c.rect.width) << static_cast<int>(c.id);
+    EXPECT_EQ(r.height, c.rect.height) << static_cast<int>(c.id);
+  }
+}
+
+// Scaling each rectangle's size would leave a gap or an overlap between the
+// panels where a half pixel rounds; scaling the edges keeps them touching.
+TEST(ScaleRect, KeepsThePanelsTouchingAndEveryControlInsideItsPanel) {
+  for (const int dpi : {96, 108, 120, 144, 168, 192, 240, 288}) {
+    const auto scaled = [dpi](Control id) {
+      for (const auto& c : kControls) {
+        if (c.id == id) return ScaleRect(c.rect, dpi);
+      }
+      return Rect{};
+    };
+    const Rect panel1 = scaled(Control::Panel1);
+    const Rect panel2 = scaled(Control::Panel2);
+    EXPECT_EQ(panel1.bottom(), panel2.top) << dpi;
+    EXPECT_EQ(panel2.bottom(), ScaleToDpi(kClientHeight, dpi)) << dpi;
+    EXPECT_EQ(panel1.width, ScaleToDpi(kClientWidth, dpi)) << dpi;
+    EXPECT_EQ(panel2.width, ScaleToDpi(kClientWidth, dpi)) << dpi;
+    for (const auto& c : kControls) {
+      if (c.kind == Kind::Panel) continue;
+      const Rect r = scaled(c.id);
+      const bool onPanel2 = c.id == Control::Button1 || c.id == Control::Button2;
+      const Rect& p = onPanel2 ? panel2 : panel1;
+      const int id = static_cast<int>(c.id);
+      EXPECT_GE(r.left, p.left + 1) << id << " at " << dpi;
+      EXPECT_GE(r.top, p.top + 1) << id << " at " << dpi;
+      EXPECT_LE(r.right(), p.right() - 1) << id << " at " << dpi;
+      EXPECT_LE(r.bottom(), p.bottom() - 1) << id << " at " << dpi;
+    }
+  }
+}
+
+// At 150 %: the preset list ends where its 96-dpi edges (271, 5) to
+// (417, 90) land, 406.5 and 625.5 rounding up.
+TEST(ScaleRect, ScalesTheEdgesAt150Percent) {
+  const Rect r = ScaleRect({271, 5, 146, 85}, 144);
+  EXPECT_EQ(r.left, 407);
+  EXPECT_EQ(r.top, 8);
+  EXPECT_EQ(r.right(), 626);
+  EXPECT_EQ(r.bottom(), 135);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The Windows release as a user gets it: builds it with scripts/package.sh,
+# unpacks the zip into a scratch folder and checks what is inside, reads the
+# version information and the manifest back from the packaged m517.exe, and
+# runs that m517.exe under Wine on an example as the host would. Needs the
+# packages of scripts/test-all.sh; run by its stage "package".
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+
+passes=0
+failures=0
+fail() {
+  echo "  FAIL $*"
+  failures=$((failures + 1))
+}
+pass() {
+  echo "  PASS $*"
+  passes=$((passes + 1))
+}
+
+version=$(sed -n 's/^project(m517 VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+folder="m517-$version-win64"
+zip="$ROOT/build-release/$folder.zip"
+rm -f "$zip"
+bash "$ROOT/scripts/package.sh" || exit 1
+[[ -f $zip ]] || {
+  echo "no package $zip" >&2
+  exit 1
+}
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/m517-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+(cd "$scratch" && cmake -E tar xf "$zip") || exit 1
+unpacked="$scratch/$folder"
+exe="$unpacked/m517.exe"
+
+# ---- Contents ----
+
+listing=$(cd "$scratch" && find . -type f | sort | tr '\n' ' ')
+expected="./$folder/LICENSE.txt ./$folder/m517-guide-ja.txt ./$folder/m517.exe "
+if [[ $listing == "$expected" ]]; then pass "contents"; else fail "contents: $listing"; fi
+
+guide="$unpacked/m517-guide-ja.txt"
+if ! cmp -s "$guide" "$ROOT/doc/m517-guide-ja.txt"; then
+  fail "the guide is not doc/m517-guide-ja.txt"
+elif [[ $(head -c 3 "$guide" | od -An -tx1 | tr -d ' ') != efbbbf ]]; then
+  fail "the guide does not start with the UTF-8 mark, which Notepad needs"
+elif grep -q $'[^\r]$' "$guide" || grep -q '^$' "$guide"; then
+  fail "the guide has a line that does not end in CR LF"
+elif ! iconv -f UTF-8 -t UTF-16 "$guide" >/dev/null 2>&1; then
+  fail "the guide is not valid UTF-8"
+else
+  pass "guide: UTF-8 with mark, CR LF"
+fi
+if cmp -s "$unpacked/LICENSE.txt" "$ROOT/LICENSE"; then pass "licence"; else fail "licence"; fi
+if x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug_'; then
+  fail "m517.exe still carries debugging information"
+else
+  pass "m517.exe stripped"
+fi
+
+# ---- Version information and manifest, read back from m517.exe ----
+
+resources="$scratch/resources.rc"
+x86_64-w64-mingw32-windres -i "$exe" -O rc -o "$resources" || fail "windres cannot read m517.exe"
+
+expect_resource() {  # what regular-expression
+  if grep -Eq -- "$2" "$resources"; then pass "$1"; else fail "$1: no match for $2"; fi
+}
+commas="${version//./, }, 0"
+expect_resource "FILEVERSION" "^ *FILEVERSION $commas\$"
+expect_resource "PRODUCTVERSION" "^ *PRODUCTVERSION $commas\$"
+expect_resource "FileVersion" "VALUE \"FileVersion\", \"$version\""
+expect_resource "ProductVersion" "VALUE \"ProductVersion\", \"$version\""
+expect_resource "ProductName" 'VALUE "ProductName", "m517"'
+# windres writes text outside ASCII as UTF-16 code units: 接線の作図.
+expect_resource "FileDescription" \
+  'VALUE "FileDescription", L"m517 - \\x63a5\\x7dda\\x306e\\x4f5c\\x56f3"'
+
+# The manifest: resource type 24, identifier 1, which windres writes as
+# quoted lines; unquoted, it is the XML text again.
+manifest="$scratch/manifest.xml"
+sed -n '/^1 24 /,/^END/p' "$resources" | sed -n 's/^  "\(.*\)"$/\1/p' |
+  sed 's/""/"/g; s/\\n$//' >"$manifest"
+expect_manifest() {  # what regular-expression
+  if tr -s ' \n' ' ' <"$manifest" | grep -Eq -- "$2"; then
+    pass "manifest: $1"
+  else
+    fail "manifest: $1: no match for $2"
+  fi
+}
+expect_manifest "common controls 6" \
+  'name="Microsoft.Windows.Common-Controls" version="6\.0\.0\.0" [^>]*publicKeyToken="6595b64144ccf1df"'
+expect_manifest "per-monitor DPI awareness" \
+  '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>'
+expect_manifest "per-monitor fallback for Windows 8.1" '<dpiAware [^>]*>true/pm</dpiAware>'
+expect_manifest "long paths" '<longPathAware [^>]*>true</longPathAware>'
+expect_manifest "version" "<assemblyIdentity type=\"win32\" name=\"m517\" version=\"$version\\.0\""
+if grep -qi activeCodePage "$manifest"; then
+  fail "manifest: sets the ANSI code page (activeCodePage)"
+else
+  pass "manifest: leaves the ANSI code page to the system"
+fi
+
+# ---- The packaged program under Wine ----
+
+use_wine
+run_packaged() {  # example mode
+  cp "$ROOT/examples/$1" "$unpacked/JWC_TEMP.TXT"
+  (cd "$unpacked" && timeout 120 wine ./m517.exe "$2" </dev/null >/dev/null 2>&1)
+}
+if run_packaged line-and-points.txt 7 &&
+  [[ $(cat "$unpacked/JWC_TEMP.TXT") == $'hd\r\nlg2\r\nly1\r\nlc3\r\nlt2\r\nlw2\r\n150 100 210 100\r\nlg0\r\nly0\r' ]]; then
+  pass "mode 7 keeps 150..210 of the line"
+else
+  fail "mode 7 on line-and-points.txt wrote: $(od -An -c "$unpacked/JWC_TEMP.TXT" | tr -s ' ' | tr -d '\n')"
+fi
+if [[ -f $unpacked/m517.dat ]]; then pass "m517.dat beside m517.exe"; else fail "no m517.dat beside m517.exe"; fi
+# A line is no pair of circles: the drawing stays as it was.
+if run_packaged line-and-points.txt 4 && cmp -s "$unpacked/JWC_TEMP.TXT" "$ROOT/examples/line-and-points.txt"; then
+  pass "mode 4 without two circles leaves JWC_TEMP.TXT unchanged"
+else
+  fail "mode 4 without two circles changed JWC_TEMP.TXT"
+fi
+wineserver -k 2>/dev/null || true
+
+echo "package checks: $passes passed, $failures failed"
+exit $((failures > 0))
