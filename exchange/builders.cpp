@@ -4,23 +4,13 @@
 #include <cmath>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
-#include "exchange/defaults.h"
 #include "util/MyFunc.h"
 
+using namespace entity_rules;
+
 namespace {
-
-// Points coincide when both coordinates differ by less than the tolerance.
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
-}
-
-bool NearZero(double v) { return std::fabs(v) <= kDrawTol; }
-
-bool IsZeroVector(double x, double y) { return NearZero(x) && NearZero(y); }
-
-// A radius counts as zero at or below the tolerance, negative ones included.
-bool NoRadius(double r) { return r <= kDrawTol; }
 
 // Text settings a new text takes: the table entry of types 1..10, the pen's
 // own free size and colour (pen_type) for any other type.
@@ -68,13 +58,13 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
-  e.bai = NearZero(abai) ? 1.0 : abai;
+  e.bai = MarkSize(abai);
   e.ang = aang;
-  e.cod = (acod < -7 || acod > 11) ? -3 : acod;
+  e.cod = MarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (NoRadius(ar)) return;
+  if (ZeroRadius(ar)) return;
   TJwwEntCircle& e = AppendEntity(EntCirc, EntCircN, kKindCircle);
   e.cx = ax;
   e.cy = ay;
@@ -83,20 +73,20 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  if (NoRadius(ar)) return;
+  if (ZeroRadius(ar)) return;
   TJwwEntArc& e = AppendEntity(EntArc, EntArcN, kKindArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
   e.sa = asa;
   e.ea = aea;
-  e.he = NearZero(ah) ? 1.0 : ah;
+  e.he = ZeroFlatness(ah) ? 1.0 : ah;  // no flatness: a circular arc
   e.ka = aka;
 }
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
                      double ay2, std::u16string_view am) {
-  if (IsZeroVector(ax2, ay2) || StripSpaces(am).empty()) return;
+  if (ZeroVector(ax2, ay2) || IsBlank(am)) return;
   // Copied before the list grows: am may be a text the list already holds.
   std::u16string text(am);
   TJwwEntText& e = AppendEntity(EntText, EntTextN, kKindText);
@@ -112,7 +102,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2)) return;
+  if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
   TJwwEntDim& e = AppendEntity(EntDim, EntDimN, kKindDim);
   GetCurAttr(e.lin.att);
@@ -144,10 +134,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
-  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
-      Coincide(ax3, ay3, ax1, ay1)) {
-    return;
-  }
+  if (DegenerateTriangle(ax1, ay1, ax2, ay2, ax3, ay3)) return;
   TJwwEntSld3& e = AppendEntity(EntSld3, EntSld3N, kKindSolid3);
   e.Color = w_SlCol;
   e.x1 = ax1;
@@ -159,23 +146,16 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
 }
 
 // A quadrilateral with two neighbouring corners on each other becomes the
-// triangle of the other three; one whose opposite corners meet is dropped.
-// The rules are tried in this order, the first that matches decides.
+// triangle of the other three; one whose opposite corners meet is dropped
+// (MergeCorners), as the writer does.
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3, double ax4, double ay4) {
-  if (Coincide(ax2, ay2, ax1, ay1)) {
-    A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  } else if (Coincide(ax3, ay3, ax1, ay1)) {
-    // opposite corners: nothing
-  } else if (Coincide(ax4, ay4, ax1, ay1)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else if (Coincide(ax3, ay3, ax2, ay2)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  } else if (Coincide(ax4, ay4, ax2, ay2)) {
-    // opposite corners: nothing
-  } else if (Coincide(ax4, ay4, ax3, ay3)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else {
+  const double x[] = {ax1, ax2, ax3, ax4}, y[] = {ay1, ay2, ay3, ay4};
+  int k[4];
+  const int kept = MergeCorners(x, y, k);
+  if (kept == 3) {
+    A_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
+  } else if (kept == 4) {
     TJwwEntSld4& e = AppendEntity(EntSld4, EntSld4N, kKindSolid4);
     e.Color = w_SlCol;
     e.x1 = ax1;
@@ -205,19 +185,13 @@ void FillRound(Solid& e, int32_t color, double ax, double ay, double ar,
   e.da = ada;
 }
 
-bool BadRound(double ar, double ah) { return NoRadius(ar) || NearZero(ah); }
-
-// Inner radius of a ring: above zero and below the outer radius.
-bool BadRing(double ar, double ah, double ari) {
-  return BadRound(ar, ah) || NoRadius(ari) || ari >= ar - kDrawTol;
-}
+bool BadRound(double ar, double ah) { return ZeroRadius(ar) || ZeroFlatness(ah); }
 
 }  // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  const bool known_code = acod == 0 || acod == 5 || acod == 100 || acod == -1;
-  if (BadRound(ar, ah) || !known_code) return;
+  if (BadRound(ar, ah) || !IsSolidCCode(acod)) return;
   TJwwEntSldC& e = AppendEntity(EntSldC, EntSldCN, kKindSolidC);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
@@ -225,7 +199,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  if (BadRound(ar, ah) || (acod != 0 && acod != 100)) return;
+  if (BadRound(ar, ah) || !IsSolidDCode(acod)) return;
   TJwwEntSldC& e = AppendEntity(EntSldE, EntSldEN, kKindSolidE);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
@@ -233,7 +207,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (BadRing(ar, ah, ari)) return;
+  if (DegenerateRing(ar, ah, ari)) return;
   TJwwEntSldD& e = AppendEntity(EntSldO, EntSldON, kKindSolidO);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
@@ -241,7 +215,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (BadRing(ar, ah, ari)) return;
+  if (DegenerateRing(ar, ah, ari)) return;
   TJwwEntSldD& e = AppendEntity(EntSldG, EntSldGN, kKindSolidG);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;

@@ -7,38 +7,17 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/defaults.h"
+#include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "util/MyFunc.h"
 
+using namespace entity_rules;
 using exchange_line::AllFinite;
 using exchange_line::AppendInt;
 using exchange_line::AppendReals;
 using exchange_line::StartLine;
 
 namespace {
-
-// Both coordinate differences strictly below the tolerance.
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
-}
-
-bool ZeroVector(double x, double y) {
-  return std::fabs(x) <= kDrawTol && std::fabs(y) <= kDrawTol;
-}
-
-// Negative radii count as zero too.
-bool ZeroRadius(double r) { return r <= kDrawTol; }
-
-bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
-
-// A ring needs both radii and an inner radius clearly below the outer one.
-bool DegenerateRing(double r, double h, double ri) {
-  return ZeroRadius(r) || ZeroRadius(ri) || !(ri < r - kDrawTol) ||
-         ZeroFlatness(h);
-}
-
-bool IsBlank(std::u16string_view text) { return StripSpaces(text).empty(); }
 
 std::u16string_view TextCode(int32_t no) {
   static constexpr std::u16string_view kCodes[] = {
@@ -74,10 +53,6 @@ void SendText(TJGdata& jg, std::u16string_view code, double x1, double y1,
   jg.SendMem(line);
 }
 
-constexpr int32_t kMarkCodeMin = -7;
-constexpr int32_t kMarkCodeMax = 11;
-constexpr int32_t kMarkCodeDefault = -3;
-
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -93,9 +68,7 @@ void TJGdata::S_Ten(double x, double y) {
 // An unknown code or a zero size factor is replaced; the mark is kept.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (!AllFinite({x, y, bai, ang})) return;
-  if (cod < kMarkCodeMin || cod > kMarkCodeMax) cod = kMarkCodeDefault;
-  if (std::fabs(bai) <= kDrawTol) bai = 1.0;
-  SendRealsAndCode(*this, u"pt", {x, y, bai, ang}, cod);
+  SendRealsAndCode(*this, u"pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
@@ -147,26 +120,25 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (!AllFinite({x1, y1, x2, y2, x3, y3})) return;
-  if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) ||
-      Coincide(x3, y3, x1, y1)) {
+  if (!AllFinite({x1, y1, x2, y2, x3, y3}) ||
+      DegenerateTriangle(x1, y1, x2, y2, x3, y3)) {
     return;
   }
   SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3});
 }
 
 // Two neighbouring corners that coincide leave the triangle of the other
-// three; coincident opposite corners leave nothing.
+// three; coincident opposite corners leave nothing (MergeCorners).
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
                        double y3, double x4, double y4) {
   if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x3, y3, x1, y1)) return;
-  if (Coincide(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x4, y4, x2, y2)) return;
-  if (Coincide(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
+  const double x[] = {x1, x2, x3, x4}, y[] = {y1, y2, y3, y4};
+  int k[4];
+  switch (MergeCorners(x, y, k)) {
+    case 4: return SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
+    case 3: return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
+    default: return;
+  }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
@@ -175,7 +147,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
       ZeroFlatness(h)) {
     return;
   }
-  if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
+  if (!IsSolidCCode(cod)) return;
   SendRealsAndCode(*this, u"sc", {x, y, r, h, ka, sa, da}, cod);
 }
 
@@ -185,7 +157,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
       ZeroFlatness(h)) {
     return;
   }
-  if (cod != 0 && cod != 100) return;
+  if (!IsSolidDCode(cod)) return;
   SendRealsAndCode(*this, u"se", {x, y, r, h, ka, sa, da}, cod);
 }
 

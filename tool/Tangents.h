@@ -12,6 +12,14 @@ struct TCurve {
   double cx = 0, cy = 0, r = 0, he = 1, ka = 0;
 };
 
+// True when every value is finite and the radius and flatness lie above the
+// drawing tolerance (1e-10), at or below which the writer draws no circle
+// either: constructions on other curves divide by zero or draw from a point.
+bool IsUsableCurve(const TCurve& curve);
+
+// True when the flatness is 1 within 1e-10: the tilt then plays no part.
+bool IsCircular(const TCurve& curve);
+
 // A line to draw, written from (x1, y1) to (x2, y2).
 struct TSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -60,7 +68,7 @@ void RefineCommonTangent(bool family2, double& angle, double& mismatch,
 // every common tangent once (up to four), each started from the end in its
 // direction reduced to 0 ... pi; first those the search's candidates find,
 // in the candidates' order, then the rest by the angle of their normal on
-// curve 1. No lines for a non-positive radius or flatness, non-finite
-// values, or coincident ellipses.
+// curve 1. No lines for a curve that is not usable (IsUsableCurve), a
+// non-finite reach, or coincident ellipses.
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach);

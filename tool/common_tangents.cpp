@@ -4,14 +4,12 @@
 // drawn from the common tangent's own contact and direction.
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 #include <vector>
 
 #include "tool/common_tangents_parts.h"
+#include "util/MyFunc.h"
 
 namespace {
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Mismatch of a candidate that found a common tangent (degrees).
 constexpr double kFound = 1e-10;
@@ -20,13 +18,6 @@ constexpr double kFound = 1e-10;
 // touching tangent, which the search reaches only to the square root of the
 // rounding, to about 1e-8.
 constexpr double kSameTangent = 1e-6;
-
-bool IsCircular(const TCurve& c) { return std::fabs(c.he - 1) <= 1e-10; }
-
-bool IsUsable(const TCurve& c) {
-  return std::isfinite(c.cx) && std::isfinite(c.cy) && std::isfinite(c.r) &&
-         std::isfinite(c.he) && std::isfinite(c.ka) && c.r > 0 && c.he > 0;
-}
 
 bool IsFinite(const TSegment& s) {
   return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
@@ -85,7 +76,7 @@ std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
 
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach) {
-  if (!IsUsable(c1) || !IsUsable(c2) || !std::isfinite(reach)) return {};
+  if (!IsUsableCurve(c1) || !IsUsableCurve(c2) || !std::isfinite(reach)) return {};
   std::vector<TSegment> lines = IsCircular(c1) && IsCircular(c2)
                                     ? CircleCommonTangentLines(c1, c2, reach)
                                     : SearchedLines(c1, c2, reach);

@@ -3,7 +3,6 @@
 // pair, where the radius sum does. Circles that touch within rounding get
 // their two coinciding touching lines.
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "tool/common_tangents_parts.h"
@@ -11,8 +10,6 @@
 #include "util/MyFunc.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Relative rounding of the centres' distance against a radius sum or
 // difference: about 45 units in the last place of the largest value that

@@ -8,17 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "tool/common_tangents_parts.h"
+#include "util/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Grid points per curve, evenly spaced in its parameter angle: their normal
 // angles crowd where a flat curve's support function bends sharply.
@@ -31,7 +28,6 @@ constexpr int kBisections = 100;
 // touch within rounding have one touching tangent, not none or two.
 constexpr double kTouchRounding = 1e-14;
 
-double DegToRad(double deg) { return deg / 180 * kPi; }
 
 // The pair scaled to size about 1, curve 2's centre at the origin.
 struct TPairFrame {

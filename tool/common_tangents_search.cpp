@@ -4,17 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-double DegToRad(double deg) { return deg / 180 * kPi; }
 
 // Direction of travel (radians, not reduced) of the curve at parameter t,
 // without the radius: d/dt (cos t, he sin t), turned by the tilt.
@@ -24,7 +19,7 @@ double TravelDirection(const TCurve& c, double t) {
 
 // An angle between two lines (radians) in degrees, -90 < result <= 90.
 double LineAngleDeg(double rad) {
-  double deg = std::fmod(rad * 180 / kPi, 180.0);
+  double deg = std::fmod(RadToDeg(rad), 180.0);
   if (deg > 90) deg -= 180;
   if (deg <= -90) deg += 180;
   return deg;

@@ -3,18 +3,12 @@
 // frame scaled to the unit circle, where the tangent from a point at
 // distance H touches at the polar angle of the point -/+ arccos(1/H).
 #include <cmath>
-#include <numbers>
 
 #include "tool/Tangents.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-double RadToDeg(double rad) { return rad * 180 / kPi; }
-double DegToRad(double deg) { return deg / 180 * kPi; }
 
 // Direction from (px, py) to (x, y), reduced below pi.
 double HalfTurnDirection(double px, double py, double x, double y) {

@@ -13,10 +13,3 @@ bool FirstPickedCurve(const TJGdata& jg, TCurve& curve);
 // two arcs, or the first circle and the first arc when both kinds were
 // picked. Returns false with fewer than two curves.
 bool PickedCurvePair(const TJGdata& jg, TCurve& c1, TCurve& c2);
-
-// True when every value is finite and the radius and flatness are above the
-// drawing tolerance; constructions on other curves divide by zero.
-bool IsUsableCurve(const TCurve& curve);
-
-// True when the flatness is 1 within 1e-10: the tilt then plays no part.
-bool IsCircular(const TCurve& curve);

@@ -5,10 +5,6 @@
 #include "tool/Tangents.h"
 #include "util/portable_trig.h"
 
-inline constexpr double kPi = 3.14159265358979323846;
-
-inline double DegToRad(double deg) { return deg / 180 * kPi; }
-
 inline TSegment TangentSegment(double px, double py, double reach,
                                double theta1, double theta2) {
   double s1, c1, s2, c2;

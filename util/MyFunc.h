@@ -79,6 +79,16 @@ bool EscPressed();
 // r + 256*g + 65536*b in 32-bit arithmetic, unchecked (wraps on overflow).
 int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
+// ---- Angles ----------------------------------------------------------------
+
+// pi, a whole turn, and the conversions the constructions use: deg / 180 * pi
+// and rad * 180 / pi, in this order of operations, which decides the last bit
+// of every angle and so the digits written.
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kTwoPi = 2 * kPi;
+inline double DegToRad(double deg) { return deg / 180 * kPi; }
+inline double RadToDeg(double rad) { return rad * 180 / kPi; }
+
 // ---- Plane geometry --------------------------------------------------------
 
 // (px, py) turned about (cx, cy) by a, counterclockwise; radians here,

@@ -2,7 +2,6 @@
 // rotation, vector direction, reduction of degrees to one turn, ellipse
 // points, tolerant comparison and the intersection of two circles.
 #include <cmath>
-#include <numbers>
 
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
@@ -75,8 +74,7 @@ void EllipsePoint(double cx, double cy, double r, double he, double ka,
 
 void EllipsePointDeg(double cx, double cy, double r, double he, double ka,
                      double t, double& x, double& y) {
-  EllipsePoint(cx, cy, r, he, ka / 180.0 * std::numbers::pi,
-               t / 180.0 * std::numbers::pi, x, y);
+  EllipsePoint(cx, cy, r, he, DegToRad(ka), DegToRad(t), x, y);
 }
 
 bool SameReal(double a, double b) { return std::fabs(a - b) <= kTol; }

@@ -484,6 +484,10 @@ TEST(CommonTangentLines, DegenerateCurvesGiveNoLines) {
       {"infinite radius", ellipse, {30, 0, inf, 0.5, 0}, 100},
       {"NaN reach", ellipse, circle, nan},
       {"circles, zero radius", {0, 0, 0, 1, 0}, circle, 100},
+      // Within the drawing tolerance, as the tool itself rejects such picks:
+      // tangents of a circle the writer would not draw.
+      {"circles, radius below the tolerance", {0, 0, 5e-11, 1, 0}, circle, 100},
+      {"flatness below the tolerance", {30, 0, 5, 1e-10, 0}, ellipse, 100},
       {"circles, NaN centre", {0, nan, 3, 1, 0}, circle, 100},
       {"coincident ellipses", ellipse, ellipse, 100},
   };

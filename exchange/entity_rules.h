@@ -1,0 +1,84 @@
+// When an entity can be drawn, one rule each, shared by the entity commands
+// (which write nothing for a degenerate entity) and the builders (which
+// store nothing): coincident points, zero vectors, radii and flatness at the
+// drawing tolerance, rings, how a four-corner solid merges coincident
+// corners, and the values marks and round solids accept. Internal to
+// exchange/.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "exchange/defaults.h"
+#include "util/MyFunc.h"
+
+namespace entity_rules {
+
+// Both coordinate differences strictly below the tolerance.
+inline bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
+}
+
+// Both parts at most the tolerance.
+inline bool ZeroVector(double x, double y) {
+  return std::fabs(x) <= kDrawTol && std::fabs(y) <= kDrawTol;
+}
+
+// Negative radii count as zero too.
+inline bool ZeroRadius(double r) { return r <= kDrawTol; }
+
+inline bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
+
+// A triangle with two corners on each other.
+inline bool DegenerateTriangle(double x1, double y1, double x2, double y2, double x3,
+                               double y3) {
+  return Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1);
+}
+
+// A ring needs both radii, a flatness, and an inner radius clearly below
+// the outer one.
+inline bool DegenerateRing(double r, double h, double ri) {
+  return ZeroRadius(r) || ZeroRadius(ri) || ri >= r - kDrawTol || ZeroFlatness(h);
+}
+
+// A text of spaces only (any kind, see StripSpaces) is no text.
+inline bool IsBlank(std::u16string_view text) { return StripSpaces(text).empty(); }
+
+// Mark codes run from -7 to 11; any other is the default -3. A size factor
+// of zero is 1.
+inline int32_t MarkCode(int32_t cod) { return cod < -7 || cod > 11 ? -3 : cod; }
+inline double MarkSize(double bai) { return std::fabs(bai) <= kDrawTol ? 1.0 : bai; }
+
+// The codes a circular solid ("sc": 0, 5, 100, -1) and an elliptic one
+// ("se": 0, 100) accept; a solid with another code is not drawn.
+inline bool IsSolidCCode(int32_t cod) {
+  return cod == 0 || cod == 5 || cod == 100 || cod == -1;
+}
+inline bool IsSolidDCode(int32_t cod) { return cod == 0 || cod == 100; }
+
+// The corners a four-corner solid keeps once coincident corners merge, the
+// first matching case deciding: 2 on 1 keeps 1 3 4; 3 on 1 (opposite
+// corners) keeps none; 4 on 1 keeps 1 2 3; 3 on 2 keeps 1 2 4; 4 on 2
+// (opposite) none; 4 on 3 keeps 1 2 3. Returns how many are kept (4, 3 or
+// 0) and writes their indices (0 to 3), in order, to kept.
+inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[4]) {
+  struct Case {
+    int a, b;        // these corners coincide
+    int keep[3];     // then these remain; {-1} for none
+  };
+  static constexpr Case kCases[] = {
+      {1, 0, {0, 2, 3}}, {2, 0, {-1}},      {3, 0, {0, 1, 2}},
+      {2, 1, {0, 1, 3}}, {3, 1, {-1}},      {3, 2, {0, 1, 2}},
+  };
+  for (const Case& c : kCases) {
+    if (!Coincide(x[c.a], y[c.a], x[c.b], y[c.b])) continue;
+    if (c.keep[0] < 0) return 0;
+    for (int i = 0; i < 3; ++i) kept[i] = c.keep[i];
+    return 3;
+  }
+  for (int i = 0; i < 4; ++i) kept[i] = i;
+  return 4;
+}
+
+}  // namespace entity_rules
