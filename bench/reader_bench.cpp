@@ -6,8 +6,8 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/reader_lines.h"
 #include "platform/Encoding.h"
+#include "util/MyFunc.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/reader.h"
-#include "exchange/reader_lines.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "util/MyFunc.h"
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
@@ -24,7 +24,9 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 
 void TJGdata::ParseText(std::u16string_view text) {
   Reader reader(*this);
-  ForEachLine(text, [&](std::u16string_view line) { reader.ParseLine(line); });
+  // The first NUL ends the text.
+  ForEachLine(text.substr(0, text.find(u'\0')),
+              [&](std::u16string_view line) { reader.ParseLine(line); });
 }
 
 void TJGdata::ParseLine(std::u16string_view line) {

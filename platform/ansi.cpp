@@ -29,12 +29,13 @@ bool IsOneCodePoint(std::u16string_view text) {
   return !text.empty() && CodePointUnits(text, 0) == text.size();
 }
 
-// Calls piece() for consecutive parts of s that end after a line feed. A
-// line feed byte is never inside a multibyte character of an ANSI code page,
-// so the parts split between characters, and a bad byte sends only its own
-// line down the slow path.
+// Calls piece() for consecutive parts of s, each ending just after a line
+// feed (the last one wherever s ends), so that converting part by part
+// gives the whole conversion. A line feed byte is never inside a multibyte
+// character of an ANSI code page, so the parts split between characters,
+// and a bad byte sends only its own part down the slow path.
 template <class View, class Piece>
-void ForEachLine(View s, Piece piece) {
+void ForEachLineFeedPiece(View s, Piece piece) {
   size_t start = 0;
   while (start < s.size()) {
     size_t end = s.find(static_cast<typename View::value_type>('\n'), start);
@@ -112,14 +113,14 @@ void EncodeLine(std::u16string_view line, std::string& out) {
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
   out.reserve(bytes.size());
-  ForEachLine(bytes, [&](std::string_view line) { DecodeLine(line, out); });
+  ForEachLineFeedPiece(bytes, [&](std::string_view line) { DecodeLine(line, out); });
   return out;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  ForEachLine(text, [&](std::u16string_view line) { EncodeLine(line, out); });
+  ForEachLineFeedPiece(text, [&](std::u16string_view line) { EncodeLine(line, out); });
   return out;
 }
 

@@ -9,28 +9,6 @@
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
 
-namespace {
-
-// Lines end at CR, LF or CR LF; a final break adds no empty line.
-std::vector<std::u16string> SplitLines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  std::u16string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
-      line += c;
-      continue;
-    }
-    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    lines.push_back(std::move(line));
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
-}  // namespace
-
 void TForm1::OpenDatFile() {
   Form.Left = 50;
   Form.Top = 50;
@@ -42,8 +20,9 @@ void TForm1::OpenDatFile() {
   std::string bytes;
   if (!platform::ReadWholeFile(DatFile, bytes)) return;
   bool utf8 = false;
-  const std::vector<std::u16string> lines =
-      SplitLines(platform::DecodeByMark(bytes, utf8));
+  std::vector<std::u16string> lines;
+  ForEachLine(platform::DecodeByMark(bytes, utf8),
+              [&](std::u16string_view line) { lines.emplace_back(line); });
   int32_t* const numbered[] = {&Form.Left, &Form.Top, &col, &ltp, &wid};
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i < 5) {

@@ -57,6 +57,25 @@ std::u16string SubStr(std::u16string_view s, int32_t start, int32_t count);
 // s without spaces U+0020, ideographic spaces U+3000 and units below U+0020.
 std::u16string StripSpaces(std::u16string_view s);
 
+// Calls on_line(std::u16string_view) for each line of text, in order: CR LF,
+// a lone CR and a lone LF each end a line, and a break at the very end adds
+// no empty line (empty lines elsewhere are passed on). The exchange and the
+// settings file are both split so.
+template <class OnLine>
+void ForEachLine(std::u16string_view text, OnLine&& on_line) {
+  size_t start = 0;
+  size_t pos = 0;
+  const size_t end = text.size();
+  for (; pos < end; ++pos) {
+    const char16_t c = text[pos];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    on_line(text.substr(start, pos - start));
+    if (c == u'\r' && pos + 1 < end && text[pos + 1] == u'\n') ++pos;
+    start = pos + 1;
+  }
+  if (pos > start) on_line(text.substr(start, pos - start));
+}
+
 // True for printable ASCII U+0020..U+007E and half-width katakana
 // U+FF61..U+FF9F. The text form looks at its first unit; empty gives false.
 bool IsHalfWidth(std::u16string_view c);

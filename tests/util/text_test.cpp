@@ -1,10 +1,12 @@
-// Zero-based text helpers and unit classes: the documented results at empty
-// and out-of-range positions, and no reads outside the text at the extremes.
+// Zero-based text helpers, unit classes and line splitting: the documented
+// results at empty and out-of-range positions, and no reads outside the text
+// at the extremes.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "util/MyFunc.h"
 
@@ -124,6 +126,31 @@ TEST(SurrogateKind, ClassifiesTheFirstUnit) {
         << "U+" << std::hex << int(c.c);
   }
   EXPECT_EQ(SurrogateKind(u"\U0001F600"), 1);
+}
+
+// Both the exchange file and the settings file are split so; empty lines
+// inside count, a final break adds none.
+TEST(ForEachLine, SplitsAtEveryKindOfBreak) {
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {u"", {}},
+      {u"a", {u"a"}},
+      {u"a\r\n", {u"a"}},
+      {u"a\r\nb", {u"a", u"b"}},
+      {u"a\rb\nc\r\nd", {u"a", u"b", u"c", u"d"}},
+      {u"a\n\rb", {u"a", u"", u"b"}},  // LF then CR: two breaks
+      {u"a\r\n\r\nb\r\n", {u"a", u"", u"b"}},
+      {u"\r", {u""}},
+      {u"\t\x0B\x0C\x0E", {u"\t\x0B\x0C\x0E"}},  // other controls stay
+  };
+  for (const Case& c : cases) {
+    std::vector<std::u16string> lines;
+    ForEachLine(c.text, [&](std::u16string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, c.lines) << c.text.size();
+  }
 }
 
 }  // namespace

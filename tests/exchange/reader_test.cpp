@@ -1,6 +1,7 @@
-// Reading the exchange file from disk: the encodings by byte-order mark and
-// MojiCode, the result of OpenTempFile, missing files and folders, and bad
-// input that must neither stop the reader nor take it outside its tables.
+// Reading the exchange file: the encodings by byte-order mark and MojiCode,
+// the result of OpenTempFile, missing files and folders, the NUL that ends
+// the text, and bad input that must neither stop the reader nor take it
+// outside its tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,6 +212,14 @@ TEST(ReaderFile, BadInputIsReadSafely) {
     EXPECT_TRUE(ReadFile(jg, c.bytes));
     c.check(jg);
   }
+}
+
+TEST(ReaderFile, TheFirstNulEndsTheText) {
+  TJGdata jg;
+  jg.ParseText(std::u16string(u"ci 0 0 1\r\nci 0 0 2\0\r\nci 0 0 3\r\n", 30));
+  EXPECT_EQ(jg.EntCircN, 2);
+  jg.ParseText(std::u16string(u"\0ci 0 0 1", 10));
+  EXPECT_EQ(jg.EntCircN, 2);
 }
 
 }  // namespace
