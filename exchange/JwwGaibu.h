@@ -144,6 +144,60 @@ enum TJwwKind : int32_t {
   kKindSolidE, kKindSolidO, kKindSolidG
 };
 
+// The pen state of TJGdata: the settings the output last wrote, which the
+// setting commands compare against (each writes only a change), and which
+// the builders give the entities they add; while a file is read, the
+// reader's current attributes. A force flag makes the next setting command
+// write its line; the reader takes it as "no value of this setting seen
+// yet".
+class TPenState {
+ public:
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true,
+       w_FlgWid = true, w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true,
+       w_FlgPCol = true, w_FlgSCol = true;
+  int32_t w_IPNo = 0;  // indicated point of the next entity read
+  int32_t w_Col = 1, w_Ltp = 1, w_Wid = 0;
+  int32_t w_Mjs = 1;
+  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;
+  int32_t w_MjsC = 1;
+  int32_t w_Mbs = 0;
+  std::u16string w_Font;
+  int32_t w_Attr = 0;  // attribute bits of the next entity read
+  int32_t w_CrvNo = 0;  // the reader's last polyline group number
+  bool w_CrvFl = false;  // the reader is inside a polyline group
+  bool w_DimFl = false;  // the reader is inside a dimension
+  int32_t w_PtCol = 1;
+  int32_t w_SlCol = 0;
+
+  // Layer group and layer, always 0 ... 15: a value outside comes in as 0.
+  // The host knows no other, a wider number would be written as several
+  // digits and read back as its first, and the layer tables hold no other.
+  static int32_t InLayerRange(int32_t v) { return v < 0 || v > 15 ? 0 : v; }
+  int32_t LGrp() const { return w_LGrp; }
+  int32_t Lay() const { return w_Lay; }
+  void SetLGrp(int32_t v) { w_LGrp = InLayerRange(v); }
+  void SetLay(int32_t v) { w_Lay = InLayerRange(v); }
+  // The entry of the current layer in the tables LayStat and LayName.
+  int32_t LayerIndex() const { return w_LGrp * 16 + w_Lay; }
+
+  // The attributes a new entity takes.
+  TJwwEntAttr Attributes() const {
+    TJwwEntAttr a;
+    a.IPNo = w_IPNo;
+    a.LGrp = w_LGrp;
+    a.Lay = w_Lay;
+    a.Col = w_Col;
+    a.Ltp = w_Ltp;
+    a.Wid = w_Wid;
+    a.Attr = w_Attr;
+    a.SCol = w_SlCol;
+    return a;
+  }
+
+ private:
+  int32_t w_LGrp = 0, w_Lay = 0;
+};
+
 struct TJGdataProbe;  // test access to the private pen state
 
 class TJGdata {
@@ -379,21 +433,9 @@ class TJGdata {
 
  private:
   friend struct TJGdataProbe;
-  class Reader;
-  friend class Reader;
-
-  void AddEntNo(int32_t kind, int32_t index);
-  void GetCurAttr(TJwwEntAttr& attr) const;
-  // Appends a record to list (count n) under kind, following the growth rule,
-  // and returns it with att taken from the pen state.
-  template <class T>
-  T& AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind);
-
-  void ParseLine(std::u16string_view line);
 
   // Setting values brought into range, as the setting commands and the A_
-  // setters both need them.
-  static int32_t PreparedLayer(int32_t v);
+  // setters both need them (layer groups and layers: TPenState).
   int32_t PreparedWidth(int32_t wid) const;
   void PrepareTextType(int32_t& mjs, double& mw, double& mh, double& md,
                        int32_t& col, int32_t mode) const;
@@ -440,22 +482,7 @@ class TJGdata {
                  int32_t scol);
 
   // ---- Pen state of the output; the reader's current attributes ----
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true,
-       w_FlgWid = true, w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true,
-       w_FlgPCol = true, w_FlgSCol = true;
-  int32_t w_IPNo = 0;
-  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 1, w_Ltp = 1, w_Wid = 0;
-  int32_t w_Mjs = 1;
-  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;
-  int32_t w_MjsC = 1;
-  int32_t w_Mbs = 0;
-  std::u16string w_Font;
-  int32_t w_Attr = 0;
-  int32_t w_CrvNo = 0;
-  bool w_CrvFl = false;
-  bool w_DimFl = false;
-  int32_t w_PtCol = 1;
-  int32_t w_SlCol = 0;
+  TPenState pen_;
 };
 
 // Appends one value-initialised element to a list paired with its count n
@@ -469,12 +496,4 @@ T& AppendGrowing(std::vector<T>& list, int32_t& n) {
   list.resize(i + 1);
   ++n;
   return list.back();
-}
-
-template <class T>
-T& TJGdata::AppendEntity(std::vector<T>& list, int32_t& n, int32_t kind) {
-  AddEntNo(kind, n);
-  T& rec = AppendGrowing(list, n);  // fresh entries are value-initialised
-  GetCurAttr(rec.att);
-  return rec;
 }

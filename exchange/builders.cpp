@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/append_entity.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "util/MyFunc.h"
@@ -38,7 +39,7 @@ std::u16string DimensionText(std::u16string_view m, double lx1, double ly1,
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEntity(EntLine, EntLineN, kKindLine);
+  TJwwEntLine& e = AppendEntity(*this, pen_, EntLine, EntLineN, kKindLine);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -46,16 +47,16 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEntity(EntPnt, EntPntN, kKindPoint);
-  e.att.Col = w_PtCol;
+  TJwwEntPnt& e = AppendEntity(*this, pen_, EntPnt, EntPntN, kKindPoint);
+  e.att.Col = pen_.w_PtCol;
   e.px = ax;
   e.py = ay;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
                      int32_t acod) {
-  TJwwEntMark& e = AppendEntity(EntMark, EntMarkN, kKindMark);
-  e.att.Col = w_PtCol;
+  TJwwEntMark& e = AppendEntity(*this, pen_, EntMark, EntMarkN, kKindMark);
+  e.att.Col = pen_.w_PtCol;
   e.px = ax;
   e.py = ay;
   e.bai = MarkSize(abai);
@@ -65,7 +66,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (ZeroRadius(ar)) return;
-  TJwwEntCircle& e = AppendEntity(EntCirc, EntCircN, kKindCircle);
+  TJwwEntCircle& e = AppendEntity(*this, pen_, EntCirc, EntCircN, kKindCircle);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -74,7 +75,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
   if (ZeroRadius(ar)) return;
-  TJwwEntArc& e = AppendEntity(EntArc, EntArcN, kKindArc);
+  TJwwEntArc& e = AppendEntity(*this, pen_, EntArc, EntArcN, kKindArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -89,14 +90,14 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
   if (ZeroVector(ax2, ay2) || IsBlank(am)) return;
   // Copied before the list grows: am may be a text the list already holds.
   std::u16string text(am);
-  TJwwEntText& e = AppendEntity(EntText, EntTextN, kKindText);
+  TJwwEntText& e = AppendEntity(*this, pen_, EntText, EntTextN, kKindText);
   e.no = (ano < 0 || ano > 9) ? 0 : ano;
-  FillTextType(e, w_Mjs, w_Mbs, {w_MjsW, w_MjsH, w_MjsD, w_MjsC}, Mojisyu);
+  FillTextType(e, pen_.w_Mjs, pen_.w_Mbs, {pen_.w_MjsW, pen_.w_MjsH, pen_.w_MjsD, pen_.w_MjsC}, Mojisyu);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
   e.y2 = ay2;
-  e.fo = w_Font;
+  e.fo = pen_.w_Font;
   e.st = std::move(text);
 }
 
@@ -104,28 +105,28 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
   if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
-  TJwwEntDim& e = AppendEntity(EntDim, EntDimN, kKindDim);
-  GetCurAttr(e.lin.att);
+  TJwwEntDim& e = AppendEntity(*this, pen_, EntDim, EntDimN, kKindDim);
+  e.lin.att = pen_.Attributes();
   e.lin.CrvNo = 0;
   e.lin.x1 = lx1;
   e.lin.y1 = ly1;
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
-  GetCurAttr(e.txt.att);
+  e.txt.att = pen_.Attributes();
   e.txt.no = 2;
-  FillTextType(e.txt, w_Mjs, w_Mbs, {w_MjsW, w_MjsH, w_MjsD, w_MjsC}, Mojisyu);
+  FillTextType(e.txt, pen_.w_Mjs, pen_.w_Mbs, {pen_.w_MjsW, pen_.w_MjsH, pen_.w_MjsD, pen_.w_MjsC}, Mojisyu);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;
   e.txt.y2 = ty2;
-  e.txt.fo = w_Font;
+  e.txt.fo = pen_.w_Font;
   e.txt.st = std::move(text);
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEntity(EntSld2, EntSld2N, kKindSolid2);
-  e.Color = w_SlCol;
+  TJwwEntSld2& e = AppendEntity(*this, pen_, EntSld2, EntSld2N, kKindSolid2);
+  e.Color = pen_.w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -135,8 +136,8 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
   if (DegenerateTriangle(ax1, ay1, ax2, ay2, ax3, ay3)) return;
-  TJwwEntSld3& e = AppendEntity(EntSld3, EntSld3N, kKindSolid3);
-  e.Color = w_SlCol;
+  TJwwEntSld3& e = AppendEntity(*this, pen_, EntSld3, EntSld3N, kKindSolid3);
+  e.Color = pen_.w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -156,8 +157,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
   if (kept == 3) {
     A_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
   } else if (kept == 4) {
-    TJwwEntSld4& e = AppendEntity(EntSld4, EntSld4N, kKindSolid4);
-    e.Color = w_SlCol;
+    TJwwEntSld4& e = AppendEntity(*this, pen_, EntSld4, EntSld4N, kKindSolid4);
+    e.Color = pen_.w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
@@ -192,31 +193,31 @@ bool BadRound(double ar, double ah) { return ZeroRadius(ar) || ZeroFlatness(ah);
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
   if (BadRound(ar, ah) || !IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(EntSldC, EntSldCN, kKindSolidC);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldC& e = AppendEntity(*this, pen_, EntSldC, EntSldCN, kKindSolidC);
+  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
   if (BadRound(ar, ah) || !IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(EntSldE, EntSldEN, kKindSolidE);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldC& e = AppendEntity(*this, pen_, EntSldE, EntSldEN, kKindSolidE);
+  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (DegenerateRing(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(EntSldO, EntSldON, kKindSolidO);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldD& e = AppendEntity(*this, pen_, EntSldO, EntSldON, kKindSolidO);
+  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (DegenerateRing(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(EntSldG, EntSldGN, kKindSolidG);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldD& e = AppendEntity(*this, pen_, EntSldG, EntSldGN, kKindSolidG);
+  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }

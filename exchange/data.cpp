@@ -87,11 +87,11 @@ void TJGdata::DataInit() {
   // The pen state starts as the output resets it; the reader's own state
   // (next entity's bits and point number, open groups) starts empty.
   S_Init();
-  w_IPNo = 0;
-  w_Attr = 0;
-  w_CrvNo = 0;
-  w_CrvFl = false;
-  w_DimFl = false;
+  pen_.w_IPNo = 0;
+  pen_.w_Attr = 0;
+  pen_.w_CrvNo = 0;
+  pen_.w_CrvFl = false;
+  pen_.w_DimFl = false;
 
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;
@@ -112,20 +112,3 @@ void TJGdata::DataFree() {
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2) { a1 = a2; }
-
-void TJGdata::AddEntNo(int32_t kind, int32_t index) {
-  TJwwEntNo& e = AppendGrowing(EntNo, EntN);
-  e.yn = kind;
-  e.no = index;
-}
-
-void TJGdata::GetCurAttr(TJwwEntAttr& attr) const {
-  attr.IPNo = w_IPNo;
-  attr.LGrp = w_LGrp;
-  attr.Lay = w_Lay;
-  attr.Col = w_Col;
-  attr.Ltp = w_Ltp;
-  attr.Wid = w_Wid;
-  attr.Attr = w_Attr;
-  attr.SCol = w_SlCol;
-}

@@ -27,57 +27,57 @@ std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
 }  // namespace
 
 void TJGdata::S_Init() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
-  w_PtCol = 1;
-  w_SlCol = 0;
+  pen_.w_FlgLGrp = pen_.w_FlgLay = pen_.w_FlgCol = pen_.w_FlgLtp = pen_.w_FlgWid = true;
+  pen_.w_FlgMjs = pen_.w_FlgMbs = pen_.w_FlgFont = pen_.w_FlgPCol = pen_.w_FlgSCol = true;
+  pen_.SetLGrp(0);
+  pen_.SetLay(0);
+  pen_.w_Col = 1;
+  pen_.w_Ltp = 1;
+  pen_.w_Wid = 0;
+  pen_.w_Mjs = 1;
+  pen_.w_MjsW = 2.0;
+  pen_.w_MjsH = 2.0;
+  pen_.w_MjsD = 0.0;
+  pen_.w_MjsC = 1;
+  pen_.w_Mbs = 0;
+  pen_.w_Font = kDefaultFont;
+  pen_.w_PtCol = 1;
+  pen_.w_SlCol = 0;
 }
 
 // Re-arms the layer, so an "lg" line is always followed by an "ly" line.
 void TJGdata::S_LGrp(int32_t lgrp) {
-  lgrp = PreparedLayer(lgrp);
-  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  lgrp = TPenState::InLayerRange(lgrp);
+  if (!pen_.w_FlgLGrp && lgrp == pen_.LGrp()) return;
   SendMem(CodeAnd(u"lg", HexDigit(lgrp)));
-  w_LGrp = lgrp;
-  w_FlgLGrp = false;
-  w_FlgLay = true;
+  pen_.SetLGrp(lgrp);
+  pen_.w_FlgLGrp = false;
+  pen_.w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int32_t lay) {
-  lay = PreparedLayer(lay);
-  if (!w_FlgLay && lay == w_Lay) return;
+  lay = TPenState::InLayerRange(lay);
+  if (!pen_.w_FlgLay && lay == pen_.Lay()) return;
   SendMem(CodeAnd(u"ly", HexDigit(lay)));
-  w_Lay = lay;
-  w_FlgLay = false;
+  pen_.SetLay(lay);
+  pen_.w_FlgLay = false;
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = ConvCol(col);
-  if (!w_FlgCol && col == w_Col) return;
+  if (!pen_.w_FlgCol && col == pen_.w_Col) return;
   SendMem(CodeAnd(u"lc", IntStr(col)));
-  w_Col = col;
-  w_FlgCol = false;
-  w_FlgSCol = false;
+  pen_.w_Col = col;
+  pen_.w_FlgCol = false;
+  pen_.w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
   if (mode == 1) ltp = ConvLtp(ltp);
-  if (!w_FlgLtp && ltp == w_Ltp) return;
+  if (!pen_.w_FlgLtp && ltp == pen_.w_Ltp) return;
   SendMem(CodeAnd(u"lt", IntStr(ltp)));
-  w_Ltp = ltp;
-  w_FlgLtp = false;
+  pen_.w_Ltp = ltp;
+  pen_.w_FlgLtp = false;
 }
 
 // Inert unless the host's file carried a width: a host that sent none does
@@ -85,72 +85,72 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;
   wid = PreparedWidth(wid);
-  if (!w_FlgWid && wid == w_Wid) return;
+  if (!pen_.w_FlgWid && wid == pen_.w_Wid) return;
   SendMem(CodeAnd(u"lw", IntStr(wid)));
-  w_Wid = wid;
-  w_FlgWid = false;
+  pen_.w_Wid = wid;
+  pen_.w_FlgWid = false;
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
                     int32_t mode) {
   PrepareTextType(mjs, mw, mh, md, col, mode);
   const bool sizes_differ =
-      mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC;
-  if (!w_FlgMjs && mjs == w_Mjs && (mjs != 0 || !sizes_differ)) return;
+      mw != pen_.w_MjsW || mh != pen_.w_MjsH || md != pen_.w_MjsD || col != pen_.w_MjsC;
+  if (!pen_.w_FlgMjs && mjs == pen_.w_Mjs && (mjs != 0 || !sizes_differ)) return;
   if (mjs == 0) {
     // Sizes that are not finite are not written and leave the pen as it is.
     if (!exchange_line::AllFinite({mw, mh, md})) return;
     std::u16string& line = exchange_line::StartLine(u"cn0");
     exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)});
     SendMem(line);
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+    pen_.w_MjsW = mw;
+    pen_.w_MjsH = mh;
+    pen_.w_MjsD = md;
+    pen_.w_MjsC = col;
   } else {
     SendMem(CodeAnd(u"cn", IntStr(mjs)));
   }
-  w_Mjs = mjs;
-  w_FlgMjs = false;
+  pen_.w_Mjs = mjs;
+  pen_.w_FlgMjs = false;
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = PreparedCc(mbs);
-  if (!w_FlgMbs && mbs == w_Mbs) return;
+  if (!pen_.w_FlgMbs && mbs == pen_.w_Mbs) return;
   SendMem(CodeAnd(u"cc", IntStr(mbs)));
-  w_Mbs = mbs;
-  w_FlgMbs = false;
+  pen_.w_Mbs = mbs;
+  pen_.w_FlgMbs = false;
 }
 
 // The double quote makes the reader take the rest of the line, spaces
 // included, as the font name.
 void TJGdata::S_Font(std::u16string_view fnt) {
   const std::u16string_view font = PreparedFont(fnt);
-  if (!w_FlgFont && font == w_Font) return;
+  if (!pen_.w_FlgFont && font == pen_.w_Font) return;
   // Kept before the line is buffered: fnt may be one of the buffer's lines.
-  w_Font = font;
-  w_FlgFont = false;
-  SendMem(CodeAnd(u"cn\"$", w_Font));
+  pen_.w_Font = font;
+  pen_.w_FlgFont = false;
+  SendMem(CodeAnd(u"cn\"$", pen_.w_Font));
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
   if (mode == 1) col = ConvCol(col);
-  if (!w_FlgPCol && col == w_PtCol) return;
+  if (!pen_.w_FlgPCol && col == pen_.w_PtCol) return;
   SendMem(CodeAnd(u"pn", IntStr(col)));
-  w_PtCol = col;
-  w_FlgPCol = false;
+  pen_.w_PtCol = col;
+  pen_.w_FlgPCol = false;
 }
 
 // "lc10 value" sets the line colour as well as the RGB value, so it is tested
 // against both.
 void TJGdata::S_SCol(int32_t col) {
   col = PreparedRgb(col);
-  if (!w_FlgSCol && col == w_SlCol && !w_FlgCol && w_Col == kRgbColour) return;
+  if (!pen_.w_FlgSCol && col == pen_.w_SlCol && !pen_.w_FlgCol && pen_.w_Col == kRgbColour) return;
   SendMem(CodeAnd(u"lc10 ", IntStr(col)));
-  w_SlCol = col;
-  w_FlgSCol = false;
-  w_Col = kRgbColour;
-  w_FlgCol = false;
+  pen_.w_SlCol = col;
+  pen_.w_FlgSCol = false;
+  pen_.w_Col = kRgbColour;
+  pen_.w_FlgCol = false;
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {

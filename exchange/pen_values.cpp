@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kMaxLayer = 15;  // layer groups and layers: one hex digit
 constexpr int32_t kMaxWidth = 30000;
 constexpr int32_t kMaxCc = 8;
 constexpr int32_t kMaxTextType = 10;
@@ -18,11 +17,6 @@ int32_t ZeroUnlessWithin(int32_t value, int32_t low, int32_t high) {
 }
 
 }  // namespace
-
-// A layer group or layer outside 0 ... F is 0: the host knows no other, a
-// wider number would be written as several digits and read back as its
-// first, and the reader indexes its layer tables with these values.
-int32_t TJGdata::PreparedLayer(int32_t v) { return ZeroUnlessWithin(v, 0, kMaxLayer); }
 
 // -1 is the host's current width; anything outside 0 ... 30000 becomes 0.
 int32_t TJGdata::PreparedWidth(int32_t wid) const {

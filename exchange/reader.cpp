@@ -23,12 +23,8 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 }
 
 void TJGdata::ParseText(std::u16string_view text) {
-  Reader reader(*this);
+  ExchangeReader reader(*this, pen_);
   // The first NUL ends the text.
   ForEachLine(text.substr(0, text.find(u'\0')),
               [&](std::u16string_view line) { reader.ParseLine(line); });
-}
-
-void TJGdata::ParseLine(std::u16string_view line) {
-  Reader(*this).ParseLine(line);
 }

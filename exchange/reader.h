@@ -1,7 +1,10 @@
-// Internal to the reader: TJGdata::Reader applies exchange-file lines to one
+// Internal to the reader: ExchangeReader applies exchange-file lines to one
 // TJGdata through the ordered rule table (reader_rules.cpp), the setting
 // rules (reader_settings.cpp, reader_drawing.cpp) and the entity rules
-// (reader_entities.cpp). One Reader serves a whole file, reusing its tokens.
+// (reader_entities.cpp). It sees the data through its public fields and
+// keeps its current attributes in the pen state it is given, whose layer
+// values always index the layer tables. One reader serves a whole file,
+// reusing its tokens.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +15,15 @@
 #include "exchange/JwwGaibu.h"
 #include "exchange/tokenizer.h"
 
-class TJGdata::Reader {
+class ExchangeReader {
  public:
-  explicit Reader(TJGdata& jg) : jg_(jg) {}
+  ExchangeReader(TJGdata& jg, TPenState& pen) : jg_(jg), pen_(pen) {}
 
   // Tokenizes line and applies the first rule of the table that matches.
   void ParseLine(std::u16string_view line);
 
  private:
-  using Action = void (Reader::*)(int32_t arg);
+  using Action = void (ExchangeReader::*)(int32_t arg);
   enum Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
   enum Count : uint8_t { kAtLeast, kExactly };
   // A rule matches when the token count n passes (n >= count, or n == count)
@@ -41,10 +44,10 @@ class TJGdata::Reader {
   static const std::vector<uint8_t>& RulesFor(char16_t first);
 
   // ---- Tokens of the current line ----
-  int32_t n() const { return tokens_.size(); }
-  std::u16string_view T(int32_t k) const { return tokens_[k]; }
-  double R(int32_t k) const;   // real value of token k, 0 if not a number
-  int32_t I(int32_t k) const;  // integer value of token k, 0 if not one
+  int32_t TokenCount() const { return tokens_.size(); }
+  std::u16string_view TokenAt(int32_t k) const { return tokens_[k]; }
+  double RealAt(int32_t k) const;  // real value of token k, 0 if not a number
+  int32_t IntAt(int32_t k) const;  // integer value of token k, 0 if not one
   // t0 from position p (empty when p is beyond its end).
   std::u16string_view CodeFrom(size_t p) const;
 
@@ -101,7 +104,7 @@ class TJGdata::Reader {
   struct Corner {
     double x = 0, y = 0;
   };
-  Corner CornerAt(int32_t k) const { return {R(k), R(k + 1)}; }
+  Corner CornerAt(int32_t k) const { return {RealAt(k), RealAt(k + 1)}; }
   void AppendSolid(Corner p1, Corner p2);
   void AppendSolid(Corner p1, Corner p2, Corner p3);
   void AppendSolid(Corner p1, Corner p2, Corner p3, Corner p4);
@@ -115,5 +118,6 @@ class TJGdata::Reader {
   void EndEntity();
 
   TJGdata& jg_;
+  TPenState& pen_;
   LineTokens tokens_;
 };

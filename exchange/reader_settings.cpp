@@ -40,111 +40,111 @@ int32_t FindIn(std::u16string_view s, std::u16string_view sub) {
 
 }  // namespace
 
-void TJGdata::Reader::LayerGroup(int32_t) {
-  const int32_t v = HexDigitAt(T(0), 2);  // one digit: always 0..15
-  TakeFirst(jg_.w_FlgLGrp, jg_.CurLGrp, v);
-  jg_.w_LGrp = v;
-  if (n() >= 2) jg_.LGrpStat[v] = I(1);
-  jg_.w_CrvFl = false;
+void ExchangeReader::LayerGroup(int32_t) {
+  const int32_t v = HexDigitAt(TokenAt(0), 2);  // one digit: always 0..15
+  TakeFirst(pen_.w_FlgLGrp, jg_.CurLGrp, v);
+  pen_.SetLGrp(v);
+  if (TokenCount() >= 2) jg_.LGrpStat[v] = IntAt(1);
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::Layer(int32_t) {
-  const int32_t v = HexDigitAt(T(0), 2);
-  TakeFirst(jg_.w_FlgLay, jg_.CurLay, v);
-  jg_.w_Lay = v;
-  if (n() >= 2) jg_.LayStat[jg_.w_LGrp * 16 + v] = I(1);
-  jg_.w_CrvFl = false;
+void ExchangeReader::Layer(int32_t) {
+  const int32_t v = HexDigitAt(TokenAt(0), 2);
+  TakeFirst(pen_.w_FlgLay, jg_.CurLay, v);
+  pen_.SetLay(v);
+  if (TokenCount() >= 2) jg_.LayStat[pen_.LayerIndex()] = IntAt(1);
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::Colour(int32_t) {
+void ExchangeReader::Colour(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
   // Colour 10 carries its RGB value as the next token ("lc10 255").
-  const bool with_rgb = v == 10 && n() >= 2;
-  if (jg_.w_FlgCol && with_rgb) jg_.CurSCol = I(1);
-  TakeFirst(jg_.w_FlgCol, jg_.CurCol, v);
-  jg_.w_Col = v;
-  if (with_rgb) jg_.w_SlCol = I(1);
-  jg_.w_CrvFl = false;
+  const bool with_rgb = v == 10 && TokenCount() >= 2;
+  if (pen_.w_FlgCol && with_rgb) jg_.CurSCol = IntAt(1);
+  TakeFirst(pen_.w_FlgCol, jg_.CurCol, v);
+  pen_.w_Col = v;
+  if (with_rgb) pen_.w_SlCol = IntAt(1);
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::LineType(int32_t) {
+void ExchangeReader::LineType(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
-  TakeFirst(jg_.w_FlgLtp, jg_.CurLtp, v);
-  jg_.w_Ltp = v;
-  jg_.w_CrvFl = false;
+  TakeFirst(pen_.w_FlgLtp, jg_.CurLtp, v);
+  pen_.w_Ltp = v;
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::LineWidth(int32_t) {
+void ExchangeReader::LineWidth(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
-  TakeFirst(jg_.w_FlgWid, jg_.CurWid, v);
-  jg_.w_Wid = v;
-  jg_.w_CrvFl = false;
+  TakeFirst(pen_.w_FlgWid, jg_.CurWid, v);
+  pen_.w_Wid = v;
+  pen_.w_CrvFl = false;
   jg_.WidF = true;
 }
 
-void TJGdata::Reader::Font(int32_t) {
+void ExchangeReader::Font(int32_t) {
   // Written as cn"$name: the quote ended the splitting, so t0 holds the
   // whole name after "cn$", spaces included.
   const std::u16string_view f = CodeFrom(3);
   if (jg_.CurFont.empty()) jg_.CurFont.assign(f);
-  jg_.w_Font.assign(f);
-  jg_.w_CrvFl = false;
+  pen_.w_Font.assign(f);
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::TextType(int32_t) {
+void ExchangeReader::TextType(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
   // Type 0 is a free size given in the line: width, height, spacing, colour.
-  const bool free_size = v == 0 && n() >= 5;
-  if (jg_.w_FlgMjs) {
+  const bool free_size = v == 0 && TokenCount() >= 5;
+  if (pen_.w_FlgMjs) {
     jg_.CurMjs = v;
     if (free_size) {
-      jg_.CurMjsW = R(1);
-      jg_.CurMjsH = R(2);
-      jg_.CurMjsD = R(3);
-      jg_.CurMjsC = I(4);
+      jg_.CurMjsW = RealAt(1);
+      jg_.CurMjsH = RealAt(2);
+      jg_.CurMjsD = RealAt(3);
+      jg_.CurMjsC = IntAt(4);
     }
-    jg_.w_FlgMjs = false;
+    pen_.w_FlgMjs = false;
   }
-  jg_.w_Mjs = v;
+  pen_.w_Mjs = v;
   if (free_size) {
-    jg_.w_MjsW = R(1);
-    jg_.w_MjsH = R(2);
-    jg_.w_MjsD = R(3);
-    jg_.w_MjsC = I(4);
+    pen_.w_MjsW = RealAt(1);
+    pen_.w_MjsH = RealAt(2);
+    pen_.w_MjsD = RealAt(3);
+    pen_.w_MjsC = IntAt(4);
   }
-  jg_.w_CrvFl = false;
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::TextSetting(int32_t) {
-  const int32_t v = DecimalDigitAt(T(0), 2);
-  jg_.w_Mbs = v > 8 ? 0 : v;
-  jg_.w_CrvFl = false;
+void ExchangeReader::TextSetting(int32_t) {
+  const int32_t v = DecimalDigitAt(TokenAt(0), 2);
+  pen_.w_Mbs = v > 8 ? 0 : v;
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::AttributeBit(int32_t bit) { jg_.w_Attr |= bit; }
+void ExchangeReader::AttributeBit(int32_t bit) { pen_.w_Attr |= bit; }
 
-void TJGdata::Reader::PointColour(int32_t) {
-  jg_.w_PtCol = StrToIntSafe(CodeFrom(2));
-  jg_.w_CrvFl = false;
+void ExchangeReader::PointColour(int32_t) {
+  pen_.w_PtCol = StrToIntSafe(CodeFrom(2));
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::PolylineStart(int32_t) {
-  ++jg_.w_CrvNo;  // group numbers are never reused within one reading
-  jg_.w_CrvFl = true;
-  jg_.w_DimFl = false;
+void ExchangeReader::PolylineStart(int32_t) {
+  ++pen_.w_CrvNo;  // group numbers are never reused within one reading
+  pen_.w_CrvFl = true;
+  pen_.w_DimFl = false;
 }
 
-void TJGdata::Reader::DimensionStart(int32_t) {
-  jg_.w_DimFl = true;
-  jg_.w_CrvFl = false;
+void ExchangeReader::DimensionStart(int32_t) {
+  pen_.w_DimFl = true;
+  pen_.w_CrvFl = false;
 }
 
-void TJGdata::Reader::BracketEnd(int32_t) {
-  jg_.w_CrvFl = false;
-  jg_.w_DimFl = false;
+void ExchangeReader::BracketEnd(int32_t) {
+  pen_.w_CrvFl = false;
+  pen_.w_DimFl = false;
 }
 
-void TJGdata::Reader::IndicatedPoint(int32_t) {
+void ExchangeReader::IndicatedPoint(int32_t) {
   // hp<number>[suffix] x y; the suffix found last in this order wins.
   struct Suffix {
     std::u16string_view text;
@@ -152,7 +152,7 @@ void TJGdata::Reader::IndicatedPoint(int32_t) {
   };
   static constexpr Suffix kSuffixes[] = {
       {u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
-  const std::u16string_view t0 = T(0);
+  const std::u16string_view t0 = TokenAt(0);
   std::u16string_view number = CodeFrom(2);
   int32_t sta = 0;
   for (const Suffix& s : kSuffixes) {
@@ -163,17 +163,17 @@ void TJGdata::Reader::IndicatedPoint(int32_t) {
   }
   const int32_t k = StrToIntSafe(number);
   if (k < 1 || k > 99) return;
-  jg_.IPoints[k] = TJwwIndPoint{true, R(1), R(2), sta};
+  jg_.IPoints[k] = TJwwIndPoint{true, RealAt(1), RealAt(2), sta};
   ++jg_.IPointN;
 }
 
-void TJGdata::Reader::NextPointNumber(int32_t) {
+void ExchangeReader::NextPointNumber(int32_t) {
   // hhp<number>[ln|ci|ch]: the number goes to the next entity.
-  const std::u16string_view t0 = T(0);
+  const std::u16string_view t0 = TokenAt(0);
   size_t len = t0.size();
   for (const std::u16string_view suffix : {u"ln", u"ci", u"ch"}) {
     const int32_t p = FindIn(t0, suffix);
     if (p >= 3) len = static_cast<size_t>(p) - 3;
   }
-  jg_.w_IPNo = StrToIntSafe(t0.substr(3, len));
+  pen_.w_IPNo = StrToIntSafe(t0.substr(3, len));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/append_entity.h"
 #include "tests/support/probe.h"
 
 namespace {
@@ -30,8 +31,7 @@ struct EntityList {
     #list, kind, [](TJGdata& d) -> int32_t& { return d.n; },             \
         [](const TJGdata& d) { return d.list.size(); },                  \
         [](TJGdata& d) {                                                 \
-          Probe::AddEntNo(d, kind, d.n);                                 \
-          AppendGrowing(d.list, d.n);                                    \
+          AppendEntity(d, Probe::Pen(d), d.list, d.n, kind);             \
         }                                                                \
   }
 
@@ -224,15 +224,15 @@ TEST(DataModel, EntitySequenceListsEveryEntityOnce) {
 TEST(DataModel, CurrentAttributesAreASnapshot) {
   TJGdata d;
   Probe::w_IPNo(d) = 2;
-  Probe::w_LGrp(d) = 3;
-  Probe::w_Lay(d) = 14;
+  d.A_LGrp(3);
+  d.A_Lay(14);
   Probe::w_Col(d) = 5;
   Probe::w_Ltp(d) = 6;
   Probe::w_Wid(d) = 7;
   Probe::w_Attr(d) = 16;
-  const TJwwEntAttr before = Probe::GetCurAttr(d);
+  const TJwwEntAttr before = Probe::Pen(d).Attributes();
   Probe::w_Col(d) = 9;
-  const TJwwEntAttr after = Probe::GetCurAttr(d);
+  const TJwwEntAttr after = Probe::Pen(d).Attributes();
   EXPECT_EQ(before.Col, 5);
   EXPECT_EQ(after.Col, 9);
   EXPECT_EQ(before.IPNo, 2);

@@ -399,8 +399,8 @@ TEST(ReemitAll, WritesTheSequenceInOrderSkippingBlocksAndUnknownKinds) {
        "pt 1 2\n"
        "lc10 255\n"
        "sl 0 0 1 1\n");
-  TJGdataProbe::AddEntNo(jg, 0, 0);
-  TJGdataProbe::AddEntNo(jg, 16, 0);
+  AppendGrowing(jg.EntNo, jg.EntN) = TJwwEntNo{0, 0};
+  AppendGrowing(jg.EntNo, jg.EntN) = TJwwEntNo{16, 0};
   jg.S_Init();
   EXPECT_EQ(WriteAll(jg),
             (LineList{"bz", "lg2", "ly3", "lc1", "lt1", "ci 0 0 5", "pn1",
