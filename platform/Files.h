@@ -1,10 +1,9 @@
-// File system and process services by UTF-16 name, one implementation per
-// platform (files_posix.cpp, files_windows.cpp). Nothing here throws.
+// The file system by UTF-16 name, one implementation per platform
+// (files_posix.cpp, files_windows.cpp). Nothing here throws.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -22,19 +21,7 @@ bool IsRegularFile(const std::u16string& name);
 // Deletes the file name; false on any failure.
 bool RemoveFile(const std::u16string& name);
 
-// Full path of the running executable.
-std::u16string ExecutablePath();
-
-// The command-line parameters after the program name, as UTF-16.
-std::vector<std::u16string> CommandLineParameters(int argc, char** argv);
-
 // The folder separator of the platform.
 char16_t PathSeparator();
-
-// Starts program with the given parameters in folder workdir and waits for
-// it; returns its exit code, or -1 when it could not be started.
-int RunProgram(const std::u16string& program,
-               const std::vector<std::u16string>& parameters,
-               const std::u16string& workdir);
 
 }  // namespace platform

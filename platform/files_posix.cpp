@@ -1,12 +1,10 @@
-// File system and process services on POSIX systems. UTF-16 names are passed
-// to the system as UTF-8.
+// The file system on POSIX systems. UTF-16 names are passed to the system as
+// UTF-8.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -114,59 +112,6 @@ bool RemoveFile(const std::u16string& name) {
   return ::unlink(Native(name).c_str()) == 0;
 }
 
-std::u16string ExecutablePath() {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return Utf8ToUtf16(std::string_view(buffer, static_cast<size_t>(n)));
-}
-
-std::vector<std::u16string> CommandLineParameters(int argc, char** argv) {
-  std::vector<std::u16string> out;
-  for (int i = 1; i < argc; ++i) out.push_back(Utf8ToUtf16(argv[i]));
-  return out;
-}
-
 char16_t PathSeparator() { return u'/'; }
-
-int RunProgram(const std::u16string& program,
-               const std::vector<std::u16string>& parameters,
-               const std::u16string& workdir) {
-  if (program.empty()) return -1;
-  std::vector<std::string> args{Native(program)};
-  for (const auto& p : parameters) args.push_back(Native(p));
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string dir = Native(workdir);
-  // The child reports a failed chdir or exec through this pipe; a successful
-  // exec closes it empty.
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
-    return -1;
-  }
-  if (pid == 0) {
-    if (dir.empty() || ::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
-    const int error = errno;
-    [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
-    ::_exit(127);
-  }
-  ::close(report[1]);
-  int error = 0;
-  ssize_t n;
-  while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-  }
-  ::close(report[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  if (n > 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace platform

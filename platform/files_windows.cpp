@@ -1,7 +1,6 @@
-// File system and process services on Windows, through the wide (W) functions
-// only, so that every UTF-16 name reaches the system unchanged.
+// The file system on Windows, through the wide (W) functions only, so that
+// every UTF-16 name reaches the system unchanged.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
@@ -12,10 +11,6 @@ namespace {
 
 const wchar_t* Wide(const std::u16string& s) {
   return reinterpret_cast<const wchar_t*>(s.c_str());
-}
-
-std::u16string FromWide(const wchar_t* s, size_t n) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s), n);
 }
 
 class Handle {
@@ -86,33 +81,6 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& temp)
   return INVALID_HANDLE_VALUE;
 }
 
-// Appends one parameter so that CommandLineToArgvW and the C runtime read it
-// back unchanged: quoted when empty or holding blanks or quotes; backslashes
-// are doubled only before a quote or the closing quote.
-void AppendQuoted(std::wstring& line, const std::u16string& arg) {
-  if (!arg.empty() && arg.find_first_of(u" \t\n\v\"") == std::u16string::npos) {
-    line.append(arg.begin(), arg.end());
-    return;
-  }
-  line.push_back(L'"');
-  size_t backslashes = 0;
-  for (const char16_t c : arg) {
-    if (c == u'\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == u'"') {
-      line.append(backslashes * 2 + 1, L'\\');
-    } else {
-      line.append(backslashes, L'\\');
-    }
-    backslashes = 0;
-    line.push_back(static_cast<wchar_t>(c));
-  }
-  line.append(backslashes * 2, L'\\');
-  line.push_back(L'"');
-}
-
 }  // namespace
 
 bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
@@ -170,59 +138,6 @@ bool RemoveFile(const std::u16string& name) {
   return DeleteFileW(Wide(name)) != 0;
 }
 
-std::u16string ExecutablePath() {
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(),
-                                       static_cast<DWORD>(buffer.size()));
-    if (n == 0) return {};
-    // A full buffer means the path was cut short.
-    if (n < buffer.size()) return FromWide(buffer.data(), n);
-    if (buffer.size() >= 32768 * 2) return {};
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-std::vector<std::u16string> CommandLineParameters(int, char**) {
-  // The C runtime's argv is in the ANSI code page; the wide command line
-  // keeps every character.
-  std::vector<std::u16string> out;
-  int count = 0;
-  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!args) return out;
-  for (int i = 1; i < count; ++i) out.push_back(FromWide(args[i], wcslen(args[i])));
-  LocalFree(args);
-  return out;
-}
-
 char16_t PathSeparator() { return u'\\'; }
-
-int RunProgram(const std::u16string& program,
-               const std::vector<std::u16string>& parameters,
-               const std::u16string& workdir) {
-  if (program.empty()) return -1;
-  // The program name is read up to the next quote, without escapes; a
-  // Windows path holds no quote.
-  std::wstring line = L"\"" + std::wstring(program.begin(), program.end()) + L"\"";
-  for (const auto& p : parameters) {
-    line.push_back(L' ');
-    AppendQuoted(line, p);
-  }
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(Wide(program), line.data(), nullptr, nullptr, FALSE,
-                      CREATE_NO_WINDOW, nullptr,
-                      workdir.empty() ? nullptr : Wide(workdir), &startup,
-                      &process)) {
-    return -1;
-  }
-  CloseHandle(process.hThread);
-  DWORD code = 0;
-  const bool waited = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-                      GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hProcess);
-  return waited ? static_cast<int>(code) : -1;
-}
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // the settings dialog until it is closed; then closes the form. Without a
 // display the dialog counts as closed by its close box. Exit code 0.
 #include "platform/Dialog.h"
-#include "platform/Files.h"
+#include "platform/Process.h"
 #include "tool/Unit1.h"
 
 int main(int argc, char** argv) {

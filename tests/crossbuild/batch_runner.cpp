@@ -13,6 +13,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "tool/Unit1.h"
 
 namespace fs = std::filesystem;

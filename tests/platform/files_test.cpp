@@ -1,5 +1,5 @@
-// File and process services, checked against std::filesystem (through
-// ScratchDir) as an independent view of what really is on disk.
+// File services, checked against std::filesystem (through ScratchDir) as an
+// independent view of what really is on disk.
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,9 @@
 
 namespace {
 
-using platform::ExecutablePath;
 using platform::IsRegularFile;
 using platform::ReadWholeFile;
 using platform::RemoveFile;
-using platform::RunProgram;
 using platform::WriteFileReplacing;
 
 // Bytes that a text-mode stream would change: CR LF, a lone LF, NUL and
@@ -173,83 +171,6 @@ TEST(Files, RemoveFileRemovesOnlyExistingFiles) {
   EXPECT_TRUE(scratch.Exists(u"folder/inside.txt"));
   EXPECT_FALSE(RemoveFile(scratch.Path(u"missing/inside.txt")));
   EXPECT_FALSE(RemoveFile(u""));
-}
-
-bool EndsWith(const std::u16string& s, std::u16string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-TEST(Files, ExecutablePathIsThisTestProgram) {
-  const std::u16string path = ExecutablePath();
-  SCOPED_TRACE(platform::Utf16ToUtf8(path));
-  EXPECT_TRUE(EndsWith(path, u"platform_tests") || EndsWith(path, u"platform_tests.exe"));
-  EXPECT_TRUE(std::filesystem::path(path).is_absolute());
-  EXPECT_TRUE(IsRegularFile(path));
-}
-
-// The test program runs itself as the child: this test, selected by filter,
-// writes the parameters it was given into its working folder and exits with
-// a code of its own. Run without the marker it does nothing.
-constexpr char16_t kChildMarker[] = u"--m517-child";
-constexpr char16_t kChildFilter[] = u"--gtest_filter=RunProgramChild.WritesItsParameters";
-constexpr int kChildExitCode = 7;
-
-std::vector<std::u16string> OwnParameters() {
-  std::vector<std::string> args = ::testing::internal::GetArgvs();
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  return platform::CommandLineParameters(static_cast<int>(args.size()), argv.data());
-}
-
-std::string JoinAsUtf8(const std::vector<std::u16string>& parameters) {
-  std::string out;
-  for (const auto& p : parameters) out += "[" + platform::Utf16ToUtf8(p) + "]\n";
-  return out;
-}
-
-TEST(RunProgramChild, WritesItsParameters) {
-  const std::vector<std::u16string> own = OwnParameters();
-  size_t marker = 0;
-  while (marker < own.size() && own[marker] != kChildMarker) ++marker;
-  if (marker == own.size()) GTEST_SKIP() << "runs only as the child of RunProgram";
-  const std::vector<std::u16string> rest(own.begin() + static_cast<long>(marker) + 1, own.end());
-  // A relative name: lands in the working folder that the parent chose.
-  if (!WriteFileReplacing(u"parameters.txt", JoinAsUtf8(rest))) std::_Exit(1);
-  std::_Exit(kChildExitCode);
-}
-
-TEST(RunProgram, PassesParametersAndFolderAndReturnsTheExitCode) {
-  const std::vector<std::u16string> parameters = {
-      u"3",
-      u"45.5",
-      u"two words",
-      u"",
-      u"quote\"inside",
-      u"\"",
-      u"trailing backslash\\",
-      u"back\\\\slashes\\\"and quote",
-      u"\\\\server\\share\\",
-      u"tab\there",
-      u"線色ｱ",
-      u"é \U0001F600",
-  };
-  ScratchDir scratch;
-  ASSERT_TRUE(scratch.MakeDir(u"作業 folder"));
-  std::vector<std::u16string> child = {kChildFilter, kChildMarker};
-  child.insert(child.end(), parameters.begin(), parameters.end());
-  EXPECT_EQ(RunProgram(ExecutablePath(), child, scratch.Path(u"作業 folder")), kChildExitCode);
-  EXPECT_EQ(scratch.ReadFile(u"作業 folder/parameters.txt"), JoinAsUtf8(parameters));
-}
-
-TEST(RunProgram, ReturnsMinusOneWhenNothingStarts) {
-  ScratchDir scratch;
-  ASSERT_TRUE(scratch.WriteFile(u"not_a_program.txt", "text"));
-  EXPECT_EQ(RunProgram(scratch.Path(u"missing_program"), {}, scratch.Dir()), -1);
-  EXPECT_EQ(RunProgram(scratch.Path(u"not_a_program.txt"), {}, scratch.Dir()), -1);
-  EXPECT_EQ(RunProgram(u"", {}, scratch.Dir()), -1);
-  // The program exists but its working folder does not.
-  EXPECT_EQ(RunProgram(ExecutablePath(), {kChildFilter}, scratch.Path(u"missing")), -1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/Process.h"
+#include "tests/support/run_program.h"
 #include "tool/Unit1.h"
 
 namespace fs = std::filesystem;
@@ -21,8 +23,10 @@ bool EndsWith(const std::u16string& s, std::u16string_view tail) {
          s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::u16string ProgramName() {
-  return EndsWith(platform::ExecutablePath(), u".exe") ? u"m517.exe" : u"m517";
+// name, with the extension of the running executable's platform.
+std::u16string ProgramName(std::u16string_view name = u"m517") {
+  const bool windows = EndsWith(platform::ExecutablePath(), u".exe");
+  return std::u16string(name) + (windows ? u".exe" : u"");
 }
 
 std::optional<std::string> ReadIfPresent(const std::u16string& name) {
@@ -39,10 +43,10 @@ void Replace(const ScratchDir& dir, std::u16string_view name,
 
 }  // namespace
 
-std::u16string BuiltProgramPath() {
+std::u16string BuiltProgramPath(std::u16string_view name) {
   const std::u16string self = platform::ExecutablePath();
   const size_t sep = self.find_last_of(std::u16string{platform::PathSeparator(), u'/'});
-  return self.substr(0, sep + 1) + ProgramName();
+  return self.substr(0, sep + 1) + ProgramName(name);
 }
 
 ProgramFolder::ProgramFolder() {
@@ -74,7 +78,7 @@ ProgramRunResult ProgramFolder::Run(const std::vector<std::u16string>& parameter
   Prepare(exchange, settings);
   ProgramRunResult result;
   result.exitCode =
-      platform::RunProgram(program_, parameters, dir_.Path(kWorkFolder));
+      RunProgram(program_, parameters, dir_.Path(kWorkFolder));
   Collect(result);
   result.strayFiles = dir_.List(kWorkFolder);
   return result;

@@ -10,8 +10,9 @@
 
 #include "tests/support/scratch.h"
 
-// m517 or m517.exe in the folder of the running test executable.
-std::u16string BuiltProgramPath();
+// The built program name (m517, or m517.exe on Windows) in the folder of the
+// running test executable.
+std::u16string BuiltProgramPath(std::u16string_view name = u"m517");
 
 struct ProgramRunResult {
   int exitCode = -1;
