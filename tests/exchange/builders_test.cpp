@@ -9,36 +9,12 @@
 
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
-#include "tests/exchange/writer_lines.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
 
 using P = TJGdataProbe;
-
-TJwwEntAttr SampleAttr() {
-  TJwwEntAttr at;
-  at.IPNo = 7;
-  at.LGrp = 3;
-  at.Lay = 12;
-  at.Col = 5;
-  at.Ltp = 2;
-  at.Wid = 4;
-  at.Attr = 5;
-  at.SCol = 255;
-  return at;
-}
-
-void ExpectSameAttr(const TJwwEntAttr& a, const TJwwEntAttr& b) {
-  EXPECT_EQ(a.IPNo, b.IPNo);
-  EXPECT_EQ(a.LGrp, b.LGrp);
-  EXPECT_EQ(a.Lay, b.Lay);
-  EXPECT_EQ(a.Col, b.Col);
-  EXPECT_EQ(a.Ltp, b.Ltp);
-  EXPECT_EQ(a.Wid, b.Wid);
-  EXPECT_EQ(a.Attr, b.Attr);
-  EXPECT_EQ(a.SCol, b.SCol);
-}
 
 // ---- Setters ----------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "exchange/JwwGaibu.h"
-#include "tests/exchange/writer_lines.h"
+#include "tests/support/exchange_fixtures.h"
 
 namespace {
 

@@ -7,37 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/exchange/reader_feed.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
 
 using P = TJGdataProbe;
-
-constexpr int32_t kChecksItself = -1;  // the row counts entities itself
-
-struct Row {
-  const char* name;
-  const char* text;
-  int32_t kind;  // kind of the one entity appended; 0 for none
-  std::function<void(TJGdata&)> check;
-};
-
-void RunRows(std::initializer_list<Row> rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    TJGdata jg;
-    Feed(jg, row.text);
-    if (row.kind == 0) {
-      EXPECT_EQ(jg.EntN, 0);
-    } else if (row.kind != kChecksItself) {
-      ASSERT_EQ(jg.EntN, 1);
-      EXPECT_EQ(jg.EntNo[0].yn, row.kind);
-      EXPECT_EQ(jg.EntNo[0].no, 0);
-    }
-    if (row.check) row.check(jg);
-  }
-}
 
 TEST(ReaderEntities, EachLineAppendsItsRecord) {
   RunRows({
@@ -321,7 +296,7 @@ TEST(ReaderEntities, DimensionStateMachine) {
          EXPECT_EQ(l.att.Ltp, 1);
        }},
       {"another text code ends the dimension",
-       "msg\nch 0 0 1 0 \"a\n2 2 3 3", kChecksItself,
+       "msg\nch 0 0 1 0 \"a\n2 2 3 3", kAnyEntities,
        [](TJGdata& jg) {
          EXPECT_EQ(jg.EntTextN, 1);
          EXPECT_EQ(jg.EntLineN, 1);

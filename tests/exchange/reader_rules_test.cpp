@@ -6,27 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "tests/exchange/reader_feed.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
 
 using P = TJGdataProbe;
-
-struct Row {
-  const char* name;
-  const char* text;  // lines of exchange text, UTF-8
-  std::function<void(TJGdata&)> check;
-};
-
-void RunRows(std::initializer_list<Row> rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    TJGdata jg;
-    Feed(jg, row.text);
-    row.check(jg);
-  }
-}
 
 TEST(ReaderRules, DrawingSettings) {
   RunRows({

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "tests/exchange/reader_feed.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 #include "tests/support/scratch.h"
 

@@ -9,8 +9,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Keyboard.h"
-#include "tests/exchange/reader_feed.h"
-#include "tests/exchange/writer_lines.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
@@ -43,20 +42,6 @@ LineList WriteAllp(TJGdata& jg, const Overrides& a = kOwn) {
   return LinesOf(jg, [&] {
     jg.S_EntAllp(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   });
-}
-
-// Layer group 3, layer 12, colour 5, line type 2, width 4, bits z1 and z3.
-TJwwEntAttr SampleAttr() {
-  TJwwEntAttr at;
-  at.IPNo = 9;
-  at.LGrp = 3;
-  at.Lay = 12;
-  at.Col = 5;
-  at.Ltp = 2;
-  at.Wid = 4;
-  at.Attr = 5;
-  at.SCol = 255;
-  return at;
 }
 
 TJwwEntAttr SolidAttr() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/exchange/reader_feed.h"
+#include "tests/support/exchange_fixtures.h"
 
 namespace {
 

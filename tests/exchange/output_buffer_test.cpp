@@ -7,7 +7,7 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
-#include "tests/exchange/writer_lines.h"
+#include "tests/support/exchange_fixtures.h"
 #include "util/MyFunc.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/defaults.h"
-#include "tests/exchange/writer_lines.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
