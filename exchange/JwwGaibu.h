@@ -182,16 +182,7 @@ class TPenState {
 
   // The attributes a new entity takes.
   TJwwEntAttr Attributes() const {
-    TJwwEntAttr a;
-    a.IPNo = w_IPNo;
-    a.LGrp = w_LGrp;
-    a.Lay = w_Lay;
-    a.Col = w_Col;
-    a.Ltp = w_Ltp;
-    a.Wid = w_Wid;
-    a.Attr = w_Attr;
-    a.SCol = w_SlCol;
-    return a;
+    return TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr, w_SlCol};
   }
 
  private:

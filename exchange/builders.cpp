@@ -126,24 +126,14 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
   TJwwEntSld2& e = AppendEntity(*this, pen_, EntSld2, EntSld2N, kKindSolid2);
-  e.Color = pen_.w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
+  e = TJwwEntSld2{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2};
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
   if (DegenerateTriangle(ax1, ay1, ax2, ay2, ax3, ay3)) return;
   TJwwEntSld3& e = AppendEntity(*this, pen_, EntSld3, EntSld3N, kKindSolid3);
-  e.Color = pen_.w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
+  e = TJwwEntSld3{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3};
 }
 
 // A quadrilateral with two neighbouring corners on each other becomes the
@@ -158,66 +148,47 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
     A_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
   } else if (kept == 4) {
     TJwwEntSld4& e = AppendEntity(*this, pen_, EntSld4, EntSld4N, kKindSolid4);
-    e.Color = pen_.w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
-    e.x4 = ax4;
-    e.y4 = ay4;
+    e = TJwwEntSld4{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4};
   }
 }
 
 namespace {
 
-// Fills a circular solid of kinds 12 to 15 (fl or ri is set by the caller).
-template <class Solid>
-void FillRound(Solid& e, int32_t color, double ax, double ay, double ar,
-               double ah, double aka, double asa, double ada) {
-  e.Color = color;
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.he = ah;
-  e.ka = aka;
-  e.sa = asa;
-  e.da = ada;
-}
-
 bool BadRound(double ar, double ah) { return ZeroRadius(ar) || ZeroFlatness(ah); }
+
+// Adds a circular or ring solid (kinds 12 to 15) unless drop says it cannot
+// be drawn; last is its last field, the code fl or the inner radius ri.
+template <class Solid, class Last>
+void AddRound(TJGdata& d, const TPenState& pen, std::vector<Solid>& list, int32_t& n,
+              int32_t kind, bool drop, double ax, double ay, double ar, double ah,
+              double aka, double asa, double ada, Last last) {
+  if (drop) return;
+  Solid& e = AppendEntity(d, pen, list, n, kind);
+  e = Solid{e.att, pen.w_SlCol, ax, ay, ar, ah, aka, asa, ada, last};
+}
 
 }  // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  if (BadRound(ar, ah) || !IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(*this, pen_, EntSldC, EntSldCN, kKindSolidC);
-  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  AddRound(*this, pen_, EntSldC, EntSldCN, kKindSolidC, BadRound(ar, ah) || !IsSolidCCode(acod),
+           ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  if (BadRound(ar, ah) || !IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(*this, pen_, EntSldE, EntSldEN, kKindSolidE);
-  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  AddRound(*this, pen_, EntSldE, EntSldEN, kKindSolidE, BadRound(ar, ah) || !IsSolidDCode(acod),
+           ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (DegenerateRing(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(*this, pen_, EntSldO, EntSldON, kKindSolidO);
-  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  AddRound(*this, pen_, EntSldO, EntSldON, kKindSolidO, DegenerateRing(ar, ah, ari), ax, ay,
+           ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (DegenerateRing(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(*this, pen_, EntSldG, EntSldGN, kKindSolidG);
-  FillRound(e, pen_.w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  AddRound(*this, pen_, EntSldG, EntSldGN, kKindSolidG, DegenerateRing(ar, ah, ari), ax, ay,
+           ar, ah, aka, asa, ada, ari);
 }

@@ -53,6 +53,20 @@ void SendText(TJGdata& jg, std::u16string_view code, double x1, double y1,
   jg.SendMem(line);
 }
 
+// A circular solid with its code, unless it cannot be drawn.
+void SendRound(TJGdata& jg, std::u16string_view code, double x, double y, double r,
+               double h, double ka, double sa, double da, int32_t cod) {
+  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) || ZeroFlatness(h)) return;
+  SendRealsAndCode(jg, code, {x, y, r, h, ka, sa, da}, cod);
+}
+
+// A ring solid with its inner radius, unless it cannot be drawn.
+void SendRing(TJGdata& jg, std::u16string_view code, double x, double y, double r, double h,
+              double ka, double sa, double da, double ri) {
+  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) return;
+  SendReals(jg, code, {x, y, r, h, ka, sa, da, ri});
+}
+
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -143,38 +157,22 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) ||
-      ZeroFlatness(h)) {
-    return;
-  }
-  if (!IsSolidCCode(cod)) return;
-  SendRealsAndCode(*this, u"sc", {x, y, r, h, ka, sa, da}, cod);
+  if (IsSolidCCode(cod)) SendRound(*this, u"sc", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) ||
-      ZeroFlatness(h)) {
-    return;
-  }
-  if (!IsSolidDCode(cod)) return;
-  SendRealsAndCode(*this, u"se", {x, y, r, h, ka, sa, da}, cod);
+  if (IsSolidDCode(cod)) SendRound(*this, u"se", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
-    return;
-  }
-  SendReals(*this, u"so", {x, y, r, h, ka, sa, da, ri});
+  SendRing(*this, u"so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) {
-    return;
-  }
-  SendReals(*this, u"sg", {x, y, r, h, ka, sa, da, ri});
+  SendRing(*this, u"sg", x, y, r, h, ka, sa, da, ri);
 }
 
 // ---- Polyline groups and the polyline store ----

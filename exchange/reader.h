@@ -95,10 +95,9 @@ class ExchangeReader {
   void Solid2(int32_t);
   void SolidThreeCorners(int32_t);
   void SolidFourCorners(int32_t);
-  void SolidC(int32_t);
-  void SolidE(int32_t);
-  void SolidO(int32_t);
-  void SolidG(int32_t);
+  // "sc", "se" (their code last), "so", "sg" (their inner radius last), by
+  // entity kind.
+  void RoundSolid(int32_t kind);
   void PlainLine(int32_t);
 
   struct Corner {
@@ -109,9 +108,9 @@ class ExchangeReader {
   void AppendSolid(Corner p1, Corner p2, Corner p3);
   void AppendSolid(Corner p1, Corner p2, Corner p3, Corner p4);
   // Appends a circular or ring solid with colour, centre, radius, flatness,
-  // tilt and angles from t1..t7.
-  template <class Rec>
-  Rec& AppendRoundSolid(std::vector<Rec>& list, int32_t& count, int32_t kind);
+  // tilt and angles from t1..t7, and its last field.
+  template <class Rec, class Last>
+  void AppendRoundSolid(std::vector<Rec>& list, int32_t& count, int32_t kind, Last last);
   // Text fields after att (kind, sizes, colour, position, font, text).
   void FillText(TJwwEntText& txt, int32_t kind) const;
   // The reset that ends every entity other than a plain or dimension line.

@@ -179,38 +179,21 @@ void ExchangeReader::SolidFourCorners(int32_t) {
   EndEntity();
 }
 
-template <class Rec>
-Rec& ExchangeReader::AppendRoundSolid(std::vector<Rec>& list, int32_t& count,
-                                       int32_t kind) {
+template <class Rec, class Last>
+void ExchangeReader::AppendRoundSolid(std::vector<Rec>& list, int32_t& count, int32_t kind,
+                                      Last last) {
   Rec& s = AppendEntity(jg_, pen_, list, count, kind);
-  s.Color = pen_.w_SlCol;
-  s.cx = RealAt(1);
-  s.cy = RealAt(2);
-  s.cr = RealAt(3);
-  s.he = RealAt(4);
-  s.ka = RealAt(5);
-  s.sa = RealAt(6);
-  s.da = RealAt(7);
-  return s;
+  s = Rec{s.att,     pen_.w_SlCol, RealAt(1), RealAt(2), RealAt(3),
+          RealAt(4), RealAt(5),    RealAt(6), RealAt(7), last};
 }
 
-void ExchangeReader::SolidC(int32_t) {
-  AppendRoundSolid(jg_.EntSldC, jg_.EntSldCN, kKindSolidC).fl = IntAt(8);
-  EndEntity();
-}
-
-void ExchangeReader::SolidE(int32_t) {
-  AppendRoundSolid(jg_.EntSldE, jg_.EntSldEN, kKindSolidE).fl = IntAt(8);
-  EndEntity();
-}
-
-void ExchangeReader::SolidO(int32_t) {
-  AppendRoundSolid(jg_.EntSldO, jg_.EntSldON, kKindSolidO).ri = RealAt(8);
-  EndEntity();
-}
-
-void ExchangeReader::SolidG(int32_t) {
-  AppendRoundSolid(jg_.EntSldG, jg_.EntSldGN, kKindSolidG).ri = RealAt(8);
+void ExchangeReader::RoundSolid(int32_t kind) {
+  switch (kind) {
+    case kKindSolidC: AppendRoundSolid(jg_.EntSldC, jg_.EntSldCN, kind, IntAt(8)); break;
+    case kKindSolidE: AppendRoundSolid(jg_.EntSldE, jg_.EntSldEN, kind, IntAt(8)); break;
+    case kKindSolidO: AppendRoundSolid(jg_.EntSldO, jg_.EntSldON, kind, RealAt(8)); break;
+    default: AppendRoundSolid(jg_.EntSldG, jg_.EntSldGN, kind, RealAt(8)); break;
+  }
   EndEntity();
 }
 

@@ -60,10 +60,10 @@ const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kIs, u"sl", kExactly, 5, &ExchangeReader::Solid2},                         // 39
     {kIs, u"sl", kExactly, 7, &ExchangeReader::SolidThreeCorners},              // 40
     {kIs, u"sl", kAtLeast, 9, &ExchangeReader::SolidFourCorners},               // 41
-    {kIs, u"sc", kAtLeast, 9, &ExchangeReader::SolidC},                         // 42
-    {kIs, u"se", kAtLeast, 9, &ExchangeReader::SolidE},                         // 43
-    {kIs, u"so", kAtLeast, 9, &ExchangeReader::SolidO},                         // 44
-    {kIs, u"sg", kAtLeast, 9, &ExchangeReader::SolidG},                         // 45
+    {kIs, u"sc", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidC},  // 42
+    {kIs, u"se", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidE},  // 43
+    {kIs, u"so", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidO},  // 44
+    {kIs, u"sg", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidG},  // 45
     {kAnyCode, u"", kExactly, 4, &ExchangeReader::PlainLine},                   // 46
 };
 

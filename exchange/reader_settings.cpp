@@ -95,23 +95,20 @@ void ExchangeReader::TextType(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
   // Type 0 is a free size given in the line: width, height, spacing, colour.
   const bool free_size = v == 0 && TokenCount() >= 5;
+  const auto take_size = [&](double& w, double& h, double& d, int32_t& c) {
+    if (!free_size) return;
+    w = RealAt(1);
+    h = RealAt(2);
+    d = RealAt(3);
+    c = IntAt(4);
+  };
   if (pen_.w_FlgMjs) {
     jg_.CurMjs = v;
-    if (free_size) {
-      jg_.CurMjsW = RealAt(1);
-      jg_.CurMjsH = RealAt(2);
-      jg_.CurMjsD = RealAt(3);
-      jg_.CurMjsC = IntAt(4);
-    }
+    take_size(jg_.CurMjsW, jg_.CurMjsH, jg_.CurMjsD, jg_.CurMjsC);
     pen_.w_FlgMjs = false;
   }
   pen_.w_Mjs = v;
-  if (free_size) {
-    pen_.w_MjsW = RealAt(1);
-    pen_.w_MjsH = RealAt(2);
-    pen_.w_MjsD = RealAt(3);
-    pen_.w_MjsC = IntAt(4);
-  }
+  take_size(pen_.w_MjsW, pen_.w_MjsH, pen_.w_MjsD, pen_.w_MjsC);
   pen_.w_CrvFl = false;
 }
 

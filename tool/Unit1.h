@@ -83,7 +83,7 @@ class TForm1 : public platform::DialogHandlers {
   double Reach() const;
   void SendZusun();
   void SendDialogPenState();
-  void SendPickedLinePenState(const TJwwEntAttr& att);
+  void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
   void SendOtherPickedEntities();
 

@@ -22,8 +22,12 @@ void TForm1::SendDialogPenState() {
   JG->S_Wid(wid);
 }
 
-// The picked line's own attributes, as exchange numbers.
-void TForm1::SendPickedLinePenState(const TJwwEntAttr& att) {
+// What every line edit writes first: "hd" (the host removes the picked
+// entities), "bz" when the drawing had it, then the picked line's own
+// attributes as exchange numbers.
+void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
+  JG->SendMem(u"hd");
+  SendZusun();
   JG->S_LGrp(att.LGrp);
   JG->S_Lay(att.Lay);
   JG->S_ColRGB(att.Col, 0, att.SCol);

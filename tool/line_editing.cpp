@@ -57,9 +57,7 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
 void TForm1::CutLineBetweenPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  JG->SendMem(u"hd");
-  SendZusun();
-  SendPickedLinePenState(line.att);
+  BeginLineEdit(line.att);
   if (!cut.aBeforeStart) SendSegment({line.x1, line.y1, cut.ax, cut.ay});
   if (!cut.bPastEnd) SendSegment({cut.bx, cut.by, line.x2, line.y2});
   SendOtherPickedEntities();
@@ -68,9 +66,7 @@ void TForm1::CutLineBetweenPoints() {
 void TForm1::TrimLineToPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  JG->SendMem(u"hd");
-  SendZusun();
-  SendPickedLinePenState(line.att);
+  BeginLineEdit(line.att);
   const double fromX = cut.aBeforeStart ? line.x1 : cut.ax;
   const double fromY = cut.aBeforeStart ? line.y1 : cut.ay;
   const double toX = cut.bPastEnd ? line.x2 : cut.bx;
@@ -88,9 +84,7 @@ void TForm1::MoveLineEndToPoint() {
   double qx = 0, qy = 0;
   frame.Projection(frame.Position(p2.x, p2.y), qx, qy);
   const double mid = (line.x1 + frame.Position(line.x2, line.y2)) / 2;
-  JG->SendMem(u"hd");
-  SendZusun();
-  SendPickedLinePenState(line.att);
+  BeginLineEdit(line.att);
   if (a >= mid) {
     SendSegment({line.x1, line.y1, qx, qy});  // the end E is replaced
   } else {
