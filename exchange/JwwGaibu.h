@@ -4,9 +4,10 @@
 // command language. See doc/exchange-format.md for the file dialect.
 //
 // The implementation is split by concern: data.cpp (model), tokenizer.cpp and
-// reader*.cpp, writer.cpp (buffer), pen_state.cpp, colour_table.cpp,
-// pen_values.cpp, file_writer.cpp, entity_output.cpp, reemit*.cpp,
-// builders*.cpp.
+// reader*.cpp (the reader, which sees the public data and the pen state),
+// output_buffer.cpp, pen_state.cpp (setting commands), pen_values.cpp (their
+// value ranges), colour_table.cpp, file_writer.cpp, entity_output.cpp and
+// entity_rules.h (what can be drawn), reemit*.cpp, builders*.cpp.
 #pragma once
 
 #include <array>

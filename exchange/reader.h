@@ -34,7 +34,7 @@ class ExchangeReader {
     Count test;
     int32_t count;
     Action action;
-    int32_t arg = 0;  // text kind or attribute bit; 0 for the other rules
+    int32_t arg = 0;  // text kind, attribute bit or solid kind; else 0
   };
   static const Rule kRules[];
 
