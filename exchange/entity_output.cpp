@@ -70,7 +70,7 @@ void SendRing(TJGdata& jg, std::u16string_view code, double x, double y, double 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
+  if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
   SendReals(*this, u"", {x1, y1, x2, y2});
 }
 
@@ -113,7 +113,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2,
                     std::u16string_view m) {
   if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
-  if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  if (CoincideOnceWritten(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   // A copy: m may be one of the buffer's lines, which the first two lines
   // written here can move.
   std::u16string text(m);
@@ -128,14 +128,14 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) return;
+  if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
   SendReals(*this, u"sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
   if (!AllFinite({x1, y1, x2, y2, x3, y3}) ||
-      DegenerateTriangle(x1, y1, x2, y2, x3, y3)) {
+      DegenerateTriangle(x1, y1, x2, y2, x3, y3, CoincideOnceWritten)) {
     return;
   }
   SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3});
@@ -148,7 +148,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
   const double x[] = {x1, x2, x3, x4}, y[] = {y1, y2, y3, y4};
   int k[4];
-  switch (MergeCorners(x, y, k)) {
+  switch (MergeCorners(x, y, k, CoincideOnceWritten)) {
     case 4: return SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
     case 3: return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
     default: return;

@@ -20,6 +20,21 @@ inline bool Coincide(double x1, double y1, double x2, double y2) {
   return std::fabs(x1 - x2) < kDrawTol && std::fabs(y1 - y2) < kDrawTol;
 }
 
+// What the writer must also take as one point: coordinates that differ
+// by more than the tolerance yet are written alike, with 15 significant
+// digits, so that the host would read one point twice. Only coordinates of
+// 1e4 and more can be; the texts are compared only where the relative
+// difference is small enough for that.
+inline bool SameOnceWritten(double a, double b) {
+  if (std::fabs(a - b) > 1e-14 * std::fmax(std::fabs(a), std::fabs(b))) return false;
+  return FloatStr(a) == FloatStr(b);
+}
+inline bool CoincideOnceWritten(double x1, double y1, double x2, double y2) {
+  return Coincide(x1, y1, x2, y2) || (SameOnceWritten(x1, x2) && SameOnceWritten(y1, y2));
+}
+
+using PointTest = bool (*)(double, double, double, double);
+
 // Both parts at most the tolerance.
 inline bool ZeroVector(double x, double y) {
   return std::fabs(x) <= kDrawTol && std::fabs(y) <= kDrawTol;
@@ -30,10 +45,11 @@ inline bool ZeroRadius(double r) { return r <= kDrawTol; }
 
 inline bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
 
-// A triangle with two corners on each other.
+// A triangle with two corners on each other (same: Coincide or, for the
+// writer, CoincideOnceWritten).
 inline bool DegenerateTriangle(double x1, double y1, double x2, double y2, double x3,
-                               double y3) {
-  return Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1);
+                               double y3, PointTest same = Coincide) {
+  return same(x1, y1, x2, y2) || same(x2, y2, x3, y3) || same(x3, y3, x1, y1);
 }
 
 // A ring needs both radii, a flatness, and an inner radius clearly below
@@ -61,8 +77,10 @@ inline bool IsSolidDCode(int32_t cod) { return cod == 0 || cod == 100; }
 // first matching case deciding: 2 on 1 keeps 1 3 4; 3 on 1 (opposite
 // corners) keeps none; 4 on 1 keeps 1 2 3; 3 on 2 keeps 1 2 4; 4 on 2
 // (opposite) none; 4 on 3 keeps 1 2 3. Returns how many are kept (4, 3 or
-// 0) and writes their indices (0 to 3), in order, to kept.
-inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[4]) {
+// 0) and writes their indices (0 to 3), in order, to kept. same tells
+// coincident corners, as for DegenerateTriangle.
+inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[4],
+                        PointTest same = Coincide) {
   struct Case {
     int a, b;        // these corners coincide
     int keep[3];     // then these remain; {-1} for none
@@ -72,7 +90,7 @@ inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[
       {2, 1, {0, 1, 3}}, {3, 1, {-1}},      {3, 2, {0, 1, 2}},
   };
   for (const Case& c : kCases) {
-    if (!Coincide(x[c.a], y[c.a], x[c.b], y[c.b])) continue;
+    if (!same(x[c.a], y[c.a], x[c.b], y[c.b])) continue;
     if (c.keep[0] < 0) return 0;
     for (int i = 0; i < 3; ++i) kept[i] = c.keep[i];
     return 3;

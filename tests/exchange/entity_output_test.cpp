@@ -47,7 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0 0 1E-10 0"}},
         EntityCase{"BeyondTolerance",
                    [](TJGdata& jg) { jg.S_Line(0, 0, 2e-10, 0); },
-                   {"0 0 2E-10 0"}}),
+                   {"0 0 2E-10 0"}},
+        // Regression: ends 1e-4 apart at 1e12 were written alike, and the
+        // host got a line of no length; found by the round-trip fuzzer.
+        EntityCase{"EndsWrittenAlike",
+                   [](TJGdata& jg) {
+                     jg.S_Line(0, 978234221146.418, 0, 978234221146.4181);
+                     jg.S_Line(0, 978234221146.418, 0, 978234221146.419);
+                   },
+                   {"0 978234221146.418 0 978234221146.419"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,6 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntityCase{"P4EqualsP2",
                    [](TJGdata& jg) { jg.S_Solid4(0, 0, 1, 0, 1, 1, 1, 0); },
                    {}},
+        // Corners written alike count as one, as the host reads them.
+        EntityCase{"P2WrittenAsP1",
+                   [](TJGdata& jg) {
+                     jg.S_Solid4(1e12, 0, 1e12 + 1e-4, 0, 1, 1, 0, 1);
+                   },
+                   {"sl 1000000000000 0 1 1 0 1"}},
         EntityCase{"P4EqualsP3",
                    [](TJGdata& jg) { jg.S_Solid4(0, 0, 1, 0, 1, 1, 1, 1); },
                    {"sl 0 0 1 0 1 1"}},

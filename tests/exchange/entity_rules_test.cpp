@@ -27,6 +27,11 @@ TEST(EntityRules, ToleranceBoundaries) {
   EXPECT_FALSE(ZeroFlatness(-1.01e-10));
   EXPECT_TRUE(DegenerateTriangle(0, 0, 1, 1, 0.5e-10, 0));
   EXPECT_FALSE(DegenerateTriangle(0, 0, 1, 1, 1, 0));
+  // Written with 15 significant digits, these are one point to the host.
+  EXPECT_TRUE(CoincideOnceWritten(978234221146.418, 0, 978234221146.4181, 0));
+  EXPECT_FALSE(CoincideOnceWritten(978234221146.418, 0, 978234221146.419, 0));
+  EXPECT_FALSE(CoincideOnceWritten(1e4, 0, 1e4 + 2e-10, 0));
+  EXPECT_FALSE(Coincide(978234221146.418, 0, 978234221146.4181, 0));
   EXPECT_TRUE(IsBlank(u" \u3000\t"));
   EXPECT_FALSE(IsBlank(u" a"));
 }
