@@ -2,20 +2,27 @@
 // order, S_EntAllp the same with polyline lines regrouped by curve number at
 // the end. Escape, polled every 100 entries, discards the whole buffer.
 #include <algorithm>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-// Position of the first entry after `from` that is a line of curve crv_no;
-// d.EntN when there is none.
-int32_t NextCurveLine(const TJGdata& d, int32_t from, int32_t crv_no) {
-  for (int32_t k = from + 1; k < d.EntN; ++k) {
-    const TJwwEntNo& e = d.EntNo[k];
-    if (e.yn == kKindLine && d.EntLine[e.no].CrvNo == crv_no) return k;
+// A line of a polyline: its curve number and its position in the sequence.
+struct CurveLine {
+  int32_t crv, pos;
+};
+
+// Orders the lines by curve number, each curve's lines in sequence order.
+// Collected in sequence order, the lines of a file read are already in
+// curve order (the reader numbers polylines as they come), so that takes
+// one pass; any other order is sorted stably.
+void GroupByCurve(std::vector<CurveLine>& lines) {
+  const auto by_curve = [](const CurveLine& a, const CurveLine& b) { return a.crv < b.crv; };
+  if (!std::is_sorted(lines.begin(), lines.end(), by_curve)) {
+    std::stable_sort(lines.begin(), lines.end(), by_curve);
   }
-  return d.EntN;
 }
 
 // The keyboard is polled before entries 0, 100, 200, ... only: reading the
@@ -96,7 +103,9 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
   if (Zusun) SendMem(u"bz");
   bool interrupted = false;
   int32_t last_curve = 0;
-  // Pass 1: everything except the lines of polylines, in sequence order.
+  std::vector<CurveLine> curve_lines;
+  // Pass 1: everything except the lines of polylines, in sequence order;
+  // those are collected for pass 2.
   for (int32_t i = 0; i < EntN; ++i) {
     if (EscapeAt(i)) {
       interrupted = true;
@@ -107,6 +116,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
       S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
     } else if (EntLine[e.no].CrvNo > 0) {
       last_curve = std::max(last_curve, EntLine[e.no].CrvNo);
+      curve_lines.push_back({EntLine[e.no].CrvNo, i});
     } else {
       int32_t crv = 0;
       S_EntPLine(e.no, EntN, crv, a1, a2, a3, a8, a4, a5);
@@ -114,16 +124,18 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
   }
   // Pass 2: each curve number as one bracketed polyline, its segments in
   // sequence order; Escape is polled once per curve number, gaps included.
+  if (!interrupted) GroupByCurve(curve_lines);
+  size_t g = 0;
   for (int32_t j = 1; j <= last_curve && !interrupted; ++j) {
     if (EscPressed()) {
       interrupted = true;
       break;
     }
     int32_t crv = 0;
-    for (int32_t i = NextCurveLine(*this, -1, j); i < EntN;) {
-      const int32_t k = NextCurveLine(*this, i, j);
-      S_EntPLine(EntNo[i].no, k, crv, a1, a2, a3, a8, a4, a5);
-      i = k;
+    for (; g < curve_lines.size() && curve_lines[g].crv == j; ++g) {
+      const bool more = g + 1 < curve_lines.size() && curve_lines[g + 1].crv == j;
+      const int32_t next = more ? curve_lines[g + 1].pos : EntN;
+      S_EntPLine(EntNo[curve_lines[g].pos].no, next, crv, a1, a2, a3, a8, a4, a5);
     }
   }
   if (interrupted) StopJwwGaibu();

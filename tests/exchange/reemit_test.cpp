@@ -490,6 +490,26 @@ TEST(ReemitAllp, InterleavedCurvesComeOutByCurveNumberInSequenceOrder) {
                       "6 5 6 6", "#", "pl", "0 0 1 0", "1 0 1 1", "#"}));
 }
 
+// Many polylines: each is written once, in curve order. A pass over the
+// whole sequence per curve number would make this take time growing with
+// the square of the count; bench/reemit_bench.cpp measures the growth.
+TEST(ReemitAllp, TwentyThousandPolylinesEachOnceInOrder) {
+  constexpr int kCurves = 20000;
+  std::string text;
+  for (int k = 0; k < kCurves; ++k) text += "pl\n0 0 1 " + std::to_string(k) + "\n#\n";
+  TJGdata jg;
+  Feed(jg, text);
+  ASSERT_EQ(jg.EntLineN, kCurves);
+  jg.S_Init();
+  const LineList lines = WriteAllp(jg);
+  ASSERT_EQ(lines.size(), 4u + 3u * kCurves + 0u) << "pen lines, then pl, line, # each";
+  for (int k = 0; k < kCurves; k += 997) {
+    EXPECT_EQ(lines[4 + 3 * k], "pl");
+    EXPECT_EQ(lines[5 + 3 * k], "0 0 1 " + std::to_string(k));
+    EXPECT_EQ(lines[6 + 3 * k], "#");
+  }
+}
+
 // ---- Escape -----------------------------------------------------------------
 
 int g_polls = 0;
