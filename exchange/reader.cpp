@@ -1,6 +1,10 @@
-// Reading the exchange file: the whole file is decoded by its byte-order
-// mark (UTF-8, UTF-16 LE/BE, else the ANSI code page), split into lines and
-// each line applied through the rule table. Bad bytes never stop reading.
+// Reading the exchange file: the file is decoded by its byte-order mark
+// (UTF-8, UTF-16 LE/BE, else the ANSI code page), split into lines and each
+// line applied through the rule table. Bad bytes never stop reading. A file
+// is read and decoded piece by piece, so that neither its bytes nor its text
+// are ever held whole.
+#include <array>
+#include <functional>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -9,16 +13,53 @@
 #include "platform/Files.h"
 #include "util/MyFunc.h"
 
+namespace {
+
+// Applies decoded text to the reader line by line until the first NUL,
+// which ends the text.
+class TextSink {
+ public:
+  explicit TextSink(ExchangeReader& reader) : reader_(reader) {}
+  bool Ended() const { return ended_; }
+  void operator()(std::u16string_view text) {
+    if (ended_) return;
+    const size_t nul = text.find(u'\0');
+    if (nul != std::u16string_view::npos) {
+      text = text.substr(0, nul);
+      ended_ = true;
+    }
+    ForEachLine(text, [&](std::u16string_view line) { reader_.ParseLine(line); });
+  }
+
+ private:
+  ExchangeReader& reader_;
+  bool ended_ = false;
+};
+
+}  // namespace
+
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
-  std::string bytes;
-  // Fails for a missing file, a folder or an unreadable one: defaults stay.
-  if (!platform::ReadWholeFile(fn, bytes)) return false;
-  bool utf8 = false;
-  const std::u16string text = platform::DecodeByMark(bytes, utf8);
-  bytes = std::string();  // the file may be large; only the text is kept
-  MojiCode = utf8;
-  ParseText(text);
+  const std::array<int32_t, 357> rgb = RGB;
+  ExchangeReader reader(*this, pen_);
+  TextSink sink(reader);
+  platform::PieceDecoder decoder(std::ref(sink));
+  bool any = false;
+  const bool read = platform::ReadFileInPieces(fn, [&](std::string_view piece) {
+    any = true;
+    if (!sink.Ended()) decoder.Feed(piece);
+  });
+  if (!read) {
+    // A missing, folder or unreadable file leaves the defaults; one that
+    // failed half-way too, not half a drawing.
+    if (any) {
+      DataInit();
+      RGB = rgb;
+    }
+    return false;
+  }
+  decoder.Finish();
+  MojiCode = decoder.Utf8();
   return true;
 }
 

@@ -4,8 +4,10 @@
 // (U+FFFD when decoding, '?' when encoding), never a reason to fail.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -20,5 +22,32 @@ std::string Utf16ToAnsi(std::u16string_view text);
 // Decodes a whole file by its byte-order mark: UTF-8, UTF-16 LE or BE, or
 // the ANSI code page without one. Sets utf8 when it was UTF-8 with mark.
 std::u16string DecodeByMark(std::string_view bytes, bool& utf8);
+
+// DecodeByMark piece by piece, for files too large to hold twice: Feed takes
+// the file's bytes in any pieces and passes on the text of every complete
+// line (up to the last line break seen), keeping the rest; Finish passes on
+// what is left. The texts passed on, joined, are exactly DecodeByMark's.
+class PieceDecoder {
+ public:
+  using Sink = std::function<void(std::u16string_view text)>;
+  explicit PieceDecoder(Sink sink) : sink_(std::move(sink)) {}
+
+  void Feed(std::string_view bytes);
+  void Finish();
+  // True once the mark said UTF-8.
+  bool Utf8() const { return kind_ == Kind::kUtf8; }
+
+ private:
+  enum class Kind { kUnknown, kUtf8, kUtf16Le, kUtf16Be, kAnsi };
+  void TakeMark(bool at_end);
+  // Decodes pending_[0, end) and passes the text on.
+  void Pass(size_t end);
+  // The end of the last complete line in pending_ (0 when there is none).
+  size_t LastLineEnd() const;
+
+  Sink sink_;
+  Kind kind_ = Kind::kUnknown;
+  std::string pending_;
+};
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // (files_posix.cpp, files_windows.cpp). Nothing here throws.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,13 @@ namespace platform {
 
 // Reads the whole file; false when it is missing, a folder or unreadable.
 bool ReadWholeFile(const std::u16string& name, std::string& bytes);
+
+// Reads the file from start to end and hands each piece read (up to
+// kFilePiece bytes) to take; false when it is missing, a folder, or a read
+// fails (then take may have had some pieces already).
+inline constexpr size_t kFilePiece = size_t{1} << 20;
+bool ReadFileInPieces(const std::u16string& name,
+                      const std::function<void(std::string_view piece)>& take);
 
 // Writes bytes to name through a temporary file in the same folder that
 // replaces name only once it is completely written and flushed. On failure

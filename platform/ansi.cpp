@@ -110,8 +110,13 @@ void EncodeLine(std::u16string_view line, std::string& out) {
 
 }  // namespace
 
+// Both directions first try the whole input in one strict conversion, which
+// succeeds for any input without a character to replace; only otherwise is
+// it taken piece by piece, with the same result the pieces would give.
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
+  if (DecodeAnsiStrict(bytes, out)) return out;
+  out.clear();
   out.reserve(bytes.size());
   ForEachLineFeedPiece(bytes, [&](std::string_view line) { DecodeLine(line, out); });
   return out;
@@ -119,6 +124,8 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
+  if (EncodeExactly(text, out)) return out;
+  out.clear();
   out.reserve(text.size() * 2);
   ForEachLineFeedPiece(text, [&](std::u16string_view line) { EncodeLine(line, out); });
   return out;

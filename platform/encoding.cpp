@@ -120,14 +120,70 @@ std::u16string Utf16BeToUtf16(std::string_view bytes) {
 }
 
 std::u16string DecodeByMark(std::string_view bytes, bool& utf8) {
-  utf8 = false;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    utf8 = true;
-    return Utf8ToUtf16(bytes.substr(3));
+  std::u16string text;
+  PieceDecoder decoder([&](std::u16string_view piece) { text.append(piece); });
+  decoder.Feed(bytes);
+  decoder.Finish();
+  utf8 = decoder.Utf8();
+  return text;
+}
+
+// The mark needs the file's first three bytes (fewer only at its end).
+void PieceDecoder::TakeMark(bool at_end) {
+  if (kind_ != Kind::kUnknown || (pending_.size() < 3 && !at_end)) return;
+  const std::string_view head(pending_);
+  size_t skip = 0;
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") {
+    kind_ = Kind::kUtf8, skip = 3;
+  } else if (head.substr(0, 2) == "\xFF\xFE") {
+    kind_ = Kind::kUtf16Le, skip = 2;
+  } else if (head.substr(0, 2) == "\xFE\xFF") {
+    kind_ = Kind::kUtf16Be, skip = 2;
+  } else {
+    kind_ = Kind::kAnsi;
   }
-  if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16LeToUtf16(bytes.substr(2));
-  if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16BeToUtf16(bytes.substr(2));
-  return AnsiToUtf16(bytes);
+  pending_.erase(0, skip);
+}
+
+// A line break never lies inside a character: in UTF-8 and the ANSI code
+// pages CR and LF bytes are only ever themselves, and in UTF-16 a unit is
+// taken at an even offset.
+size_t PieceDecoder::LastLineEnd() const {
+  if (kind_ == Kind::kUtf16Le || kind_ == Kind::kUtf16Be) {
+    const size_t low = kind_ == Kind::kUtf16Le ? 0 : 1;
+    for (size_t i = pending_.size() & ~size_t{1}; i >= 2; i -= 2) {
+      const char lo = pending_[i - 2 + low], hi = pending_[i - 1 - low];
+      if (hi == '\0' && (lo == '\n' || lo == '\r')) return i;
+    }
+    return 0;
+  }
+  const size_t lf = pending_.rfind('\n');
+  if (lf != std::string::npos) return lf + 1;
+  const size_t cr = pending_.rfind('\r');
+  return cr == std::string::npos ? 0 : cr + 1;
+}
+
+void PieceDecoder::Pass(size_t end) {
+  if (end == 0) return;
+  const std::string_view bytes(pending_.data(), end);
+  switch (kind_) {
+    case Kind::kUtf8: sink_(Utf8ToUtf16(bytes)); break;
+    case Kind::kUtf16Le: sink_(Utf16LeToUtf16(bytes)); break;
+    case Kind::kUtf16Be: sink_(Utf16BeToUtf16(bytes)); break;
+    default: sink_(AnsiToUtf16(bytes)); break;
+  }
+  pending_.erase(0, end);
+}
+
+void PieceDecoder::Feed(std::string_view bytes) {
+  pending_.append(bytes);
+  TakeMark(false);
+  if (kind_ != Kind::kUnknown) Pass(LastLineEnd());
+}
+
+void PieceDecoder::Finish() {
+  TakeMark(true);
+  Pass(pending_.size());
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 // converts.
 #include <iconv.h>
 
-#include <cerrno>
+#include <bit>
+#include <cstddef>
 
 #include "platform/AnsiCodePage.h"
 
@@ -23,21 +24,16 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts all of in; false at the first sequence that does not convert.
-  bool Run(const char* in, size_t in_len, std::string& out) const {
-    out.clear();
+  // Converts all of in into out, which has room for `room` bytes; returns
+  // the bytes written, or -1 at the first sequence that does not convert or
+  // when the room does not suffice.
+  ptrdiff_t Run(const char* in, size_t in_len, char* out, size_t room) const {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
+    char* dst = out;
     size_t left = in_len;
-    char buffer[4096];
-    while (left > 0) {
-      char* dst = buffer;
-      size_t room = sizeof buffer;
-      const size_t r = iconv(cd_, &src, &left, &dst, &room);
-      out.append(buffer, static_cast<size_t>(dst - buffer));
-      if (r == static_cast<size_t>(-1) && errno != E2BIG) return false;
-    }
-    return true;
+    if (iconv(cd_, &src, &left, &dst, &room) == static_cast<size_t>(-1)) return -1;
+    return dst - out;
   }
 
  private:
@@ -54,6 +50,10 @@ bool IsAscii(const Text& text) {
 
 }  // namespace
 
+// UTF-16LE is the machine's own order on every platform this builds for, so
+// iconv writes the units straight into the text.
+static_assert(std::endian::native == std::endian::little);
+
 bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
   thread_local const Converter cd("UTF-16LE", kAnsiCodePage);
   text.clear();
@@ -62,13 +62,13 @@ bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
     text.assign(bytes.begin(), bytes.end());
     return true;
   }
-  std::string raw;
-  if (!cd.Run(bytes.data(), bytes.size(), raw)) return false;
-  text.resize(raw.size() / 2);
-  for (size_t i = 0; i < text.size(); ++i) {
-    text[i] = static_cast<char16_t>(static_cast<unsigned char>(raw[2 * i]) |
-                                    static_cast<unsigned char>(raw[2 * i + 1]) << 8);
-  }
+  // Every character of the code page takes at least one byte and gives one
+  // unit.
+  text.resize(bytes.size());
+  const ptrdiff_t n = cd.Run(bytes.data(), bytes.size(), reinterpret_cast<char*>(text.data()),
+                             text.size() * sizeof(char16_t));
+  if (n < 0) return false;
+  text.resize(static_cast<size_t>(n) / sizeof(char16_t));
   return true;
 }
 
@@ -80,12 +80,13 @@ bool EncodeAnsiStrict(std::u16string_view text, std::string& bytes) {
     bytes.assign(text.begin(), text.end());
     return true;
   }
-  std::string raw(text.size() * 2, '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    raw[2 * i] = static_cast<char>(text[i] & 0xFF);
-    raw[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  return cd.Run(raw.data(), raw.size(), bytes);
+  // At most two bytes a unit (a pair of surrogates has no character).
+  bytes.resize(text.size() * 2);
+  const ptrdiff_t n = cd.Run(reinterpret_cast<const char*>(text.data()),
+                             text.size() * sizeof(char16_t), bytes.data(), bytes.size());
+  if (n < 0) return false;
+  bytes.resize(static_cast<size_t>(n));
+  return true;
 }
 
 }  // namespace platform

@@ -51,8 +51,8 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
-  bytes.clear();
+bool ReadFileInPieces(const std::u16string& name,
+                      const std::function<void(std::string_view piece)>& take) {
   if (name.empty()) return false;
   const int fd = ::open(Native(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -61,21 +61,26 @@ bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
     ::close(fd);
     return false;
   }
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  std::string buffer(kFilePiece, '\0');
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
-      bytes.clear();
       return false;
     }
-    bytes.append(buffer, static_cast<size_t>(n));
+    take(std::string_view(buffer.data(), static_cast<size_t>(n)));
   }
   ::close(fd);
   return true;
+}
+
+bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
+  bytes.clear();
+  const bool read = ReadFileInPieces(name, [&](std::string_view piece) { bytes.append(piece); });
+  if (!read) bytes.clear();
+  return read;
 }
 
 bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {

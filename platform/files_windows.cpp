@@ -83,29 +83,31 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& temp)
 
 }  // namespace
 
-bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
-  bytes.clear();
+bool ReadFileInPieces(const std::u16string& name,
+                      const std::function<void(std::string_view piece)>& take) {
   if (name.empty()) return false;
   // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS.
   const Handle h(CreateFileW(Wide(name), GENERIC_READ,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!h.ok() || GetFileType(h.get()) != FILE_TYPE_DISK) return false;
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(h.get(), &size) && size.QuadPart > 0) {
-    bytes.reserve(static_cast<size_t>(size.QuadPart));
-  }
-  char buffer[65536];
+  std::string buffer(kFilePiece, '\0');
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(h.get(), buffer, sizeof buffer, &read, nullptr)) {
-      bytes.clear();
+    if (!ReadFile(h.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
       return false;
     }
     if (read == 0) break;
-    bytes.append(buffer, read);
+    take(std::string_view(buffer.data(), read));
   }
   return true;
+}
+
+bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
+  bytes.clear();
+  const bool read = ReadFileInPieces(name, [&](std::string_view piece) { bytes.append(piece); });
+  if (!read) bytes.clear();
+  return read;
 }
 
 bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {

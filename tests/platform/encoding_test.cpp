@@ -275,4 +275,40 @@ TEST_F(AnsiCodePage, DecodeByMarkPicksTheEncoding) {
   }
 }
 
+// A large file is decoded piece by piece: whatever the pieces it arrives in,
+// the text is the whole file's, and every text passed on but the last ends
+// with a line break, so that lines are never cut.
+TEST_F(AnsiCodePage, PiecesDecodeAsTheWholeFile) {
+  const std::vector<std::string> files = {
+      "\xEF\xBB\xBF\xE7\xB7\x9A 1\r\n\xFFz\r\n\xE7\xB7\r\nend",
+      std::string("\xFF\xFE\xDA\x7D\x0D\x00\x0A\x00\x41\x00\x0A\x00\x42", 13),
+      std::string("\xFE\xFF\x7D\xDA\x00\x0D\x00\x41\x00\x0A", 10),
+      "\x90\xFC\x90\x46\r\n\x80\xB1 x\r\n\x90\r\n\x90\xFC",
+      "cr only\rlines\rhere\r",
+      "no break at all \x90\xFC",
+      "",
+  };
+  for (const std::string& file : files) {
+    bool utf8 = false;
+    const std::u16string whole = DecodeByMark(file, utf8);
+    for (const size_t piece : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{64}}) {
+      SCOPED_TRACE(std::to_string(file.size()) + " bytes in pieces of " + std::to_string(piece));
+      std::vector<std::u16string> passed;
+      platform::PieceDecoder decoder([&](std::u16string_view text) { passed.emplace_back(text); });
+      for (size_t i = 0; i < file.size(); i += piece) decoder.Feed(file.substr(i, piece));
+      decoder.Finish();
+      std::u16string joined;
+      for (size_t k = 0; k < passed.size(); ++k) {
+        joined += passed[k];
+        if (k + 1 < passed.size()) {
+          ASSERT_FALSE(passed[k].empty());
+          EXPECT_TRUE(passed[k].back() == u'\n' || passed[k].back() == u'\r');
+        }
+      }
+      EXPECT_EQ(joined, whole);
+      EXPECT_EQ(decoder.Utf8(), utf8);
+    }
+  }
+}
+
 }  // namespace
