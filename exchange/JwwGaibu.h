@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,33 @@ enum TJwwKind : int32_t {
   kKindSolidE, kKindSolidO, kKindSolidG
 };
 
+// The output lines of TJGdata (t_Mem). Each line is kept once, as UTF-8
+// followed by CR LF, back to back in one block: the bytes the exchange file
+// gets in UTF-8, so that a run writing back a whole drawing needs neither an
+// object per line nor a second copy to write. A line can never hold CR, LF
+// or NUL: each becomes a space, so that no text can split its line in the
+// exchange file and let the host carry out the rest as a command.
+class TOutputLines {
+ public:
+  // Line i as text. REQUIRES: i < size().
+  std::u16string operator[](size_t i) const;
+  size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  // Appends text as one line.
+  void Append(std::u16string_view text);
+  // Keeps the first n lines (all when there are fewer).
+  void Truncate(size_t n);
+  // Drops every line and frees the storage.
+  void Release();
+  // The bytes of lines first to last - 1: UTF-8, each line followed by
+  // CR LF. REQUIRES: first <= last <= size().
+  std::string_view Bytes(size_t first, size_t last) const;
+
+ private:
+  std::string bytes_;
+  std::vector<size_t> ends_;  // the end of each line in bytes_, after its CR LF
+};
+
 // The pen state of TJGdata: the settings the output last wrote, which the
 // setting commands compare against (each writes only a change), and which
 // the builders give the entities they add; while a file is read, the
@@ -242,6 +270,8 @@ class TJGdata {
   bool SaveTempFile(const std::u16string& fn);
   // The bytes SaveTempFile writes.
   std::string EncodeOutput() const;
+  // Hands those bytes to write, piece by piece.
+  void WriteOutput(const std::function<void(std::string_view piece)>& write) const;
 
   // ---- Entity output ----
   void S_Line(double x1, double y1, double x2, double y2);
@@ -416,7 +446,7 @@ class TJGdata {
 
   // ---- Output ----
   int32_t t_MemN = 0;
-  std::vector<std::u16string> t_Mem;
+  TOutputLines t_Mem;
   int32_t t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;
 

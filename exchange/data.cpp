@@ -35,7 +35,7 @@ void ReleaseEntitiesAndOutput(TJGdata& d) {
   ReleaseList(d.EntSldE);
   ReleaseList(d.EntSldO);
   ReleaseList(d.EntSldG);
-  ReleaseList(d.t_Mem);
+  d.t_Mem.Release();
   ReleaseList(d.t_PLine);
 }
 

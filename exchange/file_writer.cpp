@@ -2,6 +2,7 @@
 // "hq" alone for an empty buffer, UTF-8 with a byte-order mark when the host's
 // file was UTF-8, otherwise the ANSI code page. The host's file is replaced
 // only by a completely written one.
+#include <algorithm>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -11,36 +12,38 @@
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-constexpr std::u16string_view kLineEnd = u"\r\n";
-// Lines are encoded in chunks of about this many UTF-16 units, so a large
-// buffer is not held a second time as one UTF-16 text.
-constexpr size_t kChunkUnits = 1 << 16;
+// In the ANSI code page lines are converted in pieces of about this many
+// bytes, so that a large buffer is never held a second time whole.
+constexpr size_t kPieceBytes = size_t{1} << 16;
 
 }  // namespace
 
-std::string TJGdata::EncodeOutput() const {
-  std::string (*const encode)(std::u16string_view) =
-      MojiCode ? platform::Utf16ToUtf8 : platform::Utf16ToAnsi;
-  std::string bytes = MojiCode ? kUtf8Mark : "";
-  // Exact for ASCII content; other characters may grow it once more.
-  size_t units = 0;
-  for (int32_t i = 0; i < t_MemN; ++i) units += t_Mem[i].size();
-  bytes.reserve(bytes.size() + units + kLineEnd.size() * (t_MemN + 1));
-  std::u16string chunk;
-  const auto add_line = [&](std::u16string_view line) {
-    chunk.append(line);
-    chunk.append(kLineEnd);
-    if (chunk.size() >= kChunkUnits) {
-      bytes += encode(chunk);
-      chunk.clear();
+void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
+  const size_t n = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
+  if (MojiCode) write(kUtf8Mark);
+  if (n == 0) {
+    write("hq\r\n");
+  } else if (MojiCode) {
+    write(t_Mem.Bytes(0, n));  // the lines are kept as UTF-8 already
+  } else {
+    size_t first = 0;
+    while (first < n) {
+      size_t last = first + 1;
+      const size_t start = t_Mem.Bytes(0, first).size();
+      while (last < n && t_Mem.Bytes(0, last).size() - start < kPieceBytes) ++last;
+      write(platform::Utf16ToAnsi(platform::Utf8ToUtf16(t_Mem.Bytes(first, last))));
+      first = last;
     }
-  };
-  if (t_MemN == 0) add_line(u"hq");
-  for (int32_t i = 0; i < t_MemN; ++i) add_line(t_Mem[i]);
-  bytes += encode(chunk);
+  }
+}
+
+std::string TJGdata::EncodeOutput() const {
+  std::string bytes;
+  WriteOutput([&](std::string_view piece) { bytes.append(piece); });
   return bytes;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-  return platform::WriteFileReplacing(fn, EncodeOutput());
+  return platform::WriteFileReplacing(
+      fn, [&](const platform::PieceWriter& write) { WriteOutput(write); });
 }

@@ -35,7 +35,7 @@ inline void AppendReals(std::u16string& line,
                         std::initializer_list<double> values) {
   for (double v : values) {
     if (!line.empty()) line.push_back(u' ');
-    line += FloatStr(v);
+    AppendFloatStr(line, v);
   }
 }
 

@@ -40,8 +40,11 @@ std::u16string_view Text(FuzzInput& in, const TJGdata& jg, std::u16string& own) 
     case 1:
       if (jg.EntDimN > 0) return jg.EntDim[in.Below(256) % jg.EntDimN].txt.st;
       break;
-    case 2:
-      if (jg.t_MemN > 0) return jg.t_Mem[in.Below(256) % jg.t_MemN];
+    case 2:  // a line of the output, which the store hands out as a copy
+      if (jg.t_MemN > 0) {
+        own = jg.t_Mem[static_cast<size_t>(in.Below(256) % jg.t_MemN)];
+        return own;
+      }
       break;
     default:
       break;

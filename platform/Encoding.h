@@ -13,6 +13,8 @@ namespace platform {
 
 std::u16string Utf8ToUtf16(std::string_view bytes);
 std::string Utf16ToUtf8(std::u16string_view text);
+// Utf16ToUtf8 appended to out.
+void AppendUtf8(std::u16string_view text, std::string& out);
 std::u16string Utf16LeToUtf16(std::string_view bytes);
 std::u16string Utf16BeToUtf16(std::string_view bytes);
 

@@ -24,6 +24,12 @@ bool ReadFileInPieces(const std::u16string& name,
 // name keeps its previous content and the temporary file is removed.
 bool WriteFileReplacing(const std::u16string& name, std::string_view bytes);
 
+// The same with the content in pieces: produce calls write once for each
+// piece, in order (a large content need not be held whole).
+using PieceWriter = std::function<void(std::string_view piece)>;
+bool WriteFileReplacing(const std::u16string& name,
+                        const std::function<void(const PieceWriter& write)>& produce);
+
 // True when name is an existing file (following symbolic links), not a folder.
 bool IsRegularFile(const std::u16string& name);
 

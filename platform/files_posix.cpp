@@ -84,6 +84,11 @@ bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
 }
 
 bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
+  return WriteFileReplacing(name, [&](const PieceWriter& write) { write(bytes); });
+}
+
+bool WriteFileReplacing(const std::u16string& name,
+                        const std::function<void(const PieceWriter& write)>& produce) {
   if (name.empty()) return false;
   const std::string target = Native(name);
   struct stat st {};
@@ -95,7 +100,8 @@ bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
   if (fd < 0) return false;
   // The replacement keeps the permissions of the file it replaces.
   bool ok = !existed || ::fchmod(fd, st.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  produce([&](std::string_view piece) { ok = ok && WriteAll(fd, piece); });
+  ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {

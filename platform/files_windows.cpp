@@ -111,6 +111,11 @@ bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
 }
 
 bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
+  return WriteFileReplacing(name, [&](const PieceWriter& write) { write(bytes); });
+}
+
+bool WriteFileReplacing(const std::u16string& name,
+                        const std::function<void(const PieceWriter& write)>& produce) {
   if (name.empty()) return false;
   const DWORD attributes = GetFileAttributesW(Wide(name));
   if (attributes != INVALID_FILE_ATTRIBUTES &&
@@ -120,7 +125,9 @@ bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
   std::u16string temp;
   Handle h(CreateTemporaryBeside(name, temp));
   if (!h.ok()) return false;
-  bool ok = WriteAll(h.get(), bytes) && FlushFileBuffers(h.get());
+  bool ok = true;
+  produce([&](std::string_view piece) { ok = ok && WriteAll(h.get(), piece); });
+  ok = ok && FlushFileBuffers(h.get());
   ok = h.Close() && ok;
   ok = ok && MoveFileExW(Wide(temp), Wide(name),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);

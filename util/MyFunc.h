@@ -35,6 +35,8 @@ double StrToFloatSafe(std::u16string_view s);
 // other. Zero (either sign) gives "0"; NaN and infinities, which no drawing
 // may hold, also give "0".
 std::u16string FloatStr(double x);
+// FloatStr(x) appended to out.
+void AppendFloatStr(std::u16string& out, double x);
 
 // Swaps a and b.
 void ExchangeReals(double& a, double& b);

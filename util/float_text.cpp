@@ -1,67 +1,83 @@
 // FloatStr: the text form of every real the tool writes. At most 15
 // significant digits, correctly rounded; fixed notation for exponents -3..15
 // of 0.d1d2... x 10^e, scientific (1E-5) otherwise; always a full stop.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "util/MyFunc.h"
 
 namespace {
 
-// |x| rounded to 15 significant digits as 0.digits x 10^exponent, with
-// trailing zero digits dropped. REQUIRES: x finite and not 0.
-struct Decimal15 {
-  std::string digits;  // 1 to 15 digits, the first not 0
-  int exponent = 0;
-};
+// Appends the decimal digits of v (0 <= v < 1000) to p.
+char* AppendSmall(char* p, int v) {
+  if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
+  if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+  *p++ = static_cast<char>('0' + v % 10);
+  return p;
+}
 
-Decimal15 RoundTo15Digits(double x) {
-  // Scientific form with 14 fraction digits: "d.dddddddddddddde+XX", the
-  // leading digit already carrying any round-up (9.99..95 gives 1.00..e+1).
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                    std::fabs(x),
+// The text of x (finite, not 0) in the buffer from p on; returns its end.
+// Rounding: the scientific form with 14 fraction digits,
+// "d.dddddddddddddde+XX", already carries any round-up (9.99..95 gives
+// 1.00..e+1); its digits, trailing zeros dropped, are 0.digits x 10^e.
+char* FormatNonZero(char* p, double x) {
+  char sci[32];
+  const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(x),
                                     std::chars_format::scientific, 14);
-  const std::string text(buffer, result.ptr);
-  const size_t e_at = text.find('e');
-
-  Decimal15 d;
-  d.digits.push_back(text[0]);
-  d.digits.append(text, 2, e_at - 2);  // skip the point
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  const char* exponent_at = text.c_str() + e_at + 1;
+  const char* const e_at = std::find(sci, result.ptr, 'e');
+  char digits[16];
+  int n = 0;
+  digits[n++] = sci[0];
+  for (const char* c = sci + 2; c < e_at; ++c) digits[n++] = *c;  // skip the point
+  while (n > 1 && digits[n - 1] == '0') --n;
+  const char* exponent_at = e_at + 1;
   if (*exponent_at == '+') ++exponent_at;  // from_chars takes no plus sign
   int exponent = 0;
-  std::from_chars(exponent_at, text.c_str() + text.size(), exponent);
-  d.exponent = exponent + 1;
-  return d;
-}
+  std::from_chars(exponent_at, result.ptr, exponent);
+  const int e = exponent + 1;
 
-std::string FixedText(const Decimal15& d) {
-  const int n = static_cast<int>(d.digits.size());
-  const int e = d.exponent;
-  if (e <= 0) return "0." + std::string(static_cast<size_t>(-e), '0') + d.digits;
-  if (n <= e) return d.digits + std::string(static_cast<size_t>(e - n), '0');
-  return d.digits.substr(0, static_cast<size_t>(e)) + "." +
-         d.digits.substr(static_cast<size_t>(e));
-}
-
-std::string ScientificText(const Decimal15& d) {
-  std::string out(1, d.digits[0]);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-  return out + "E" + std::to_string(d.exponent - 1);
+  if (x < 0) *p++ = '-';
+  if (e >= -3 && e <= 15) {  // fixed
+    if (e <= 0) {
+      *p++ = '0';
+      *p++ = '.';
+      p = std::fill_n(p, -e, '0');
+      return std::copy(digits, digits + n, p);
+    }
+    if (n <= e) return std::fill_n(std::copy(digits, digits + n, p), e - n, '0');
+    p = std::copy(digits, digits + e, p);
+    *p++ = '.';
+    return std::copy(digits + e, digits + n, p);
+  }
+  *p++ = digits[0];  // scientific: 1E-5, 1.5E20
+  if (n > 1) {
+    *p++ = '.';
+    p = std::copy(digits + 1, digits + n, p);
+  }
+  *p++ = 'E';
+  if (e - 1 < 0) *p++ = '-';
+  return AppendSmall(p, std::abs(e - 1));
 }
 
 }  // namespace
 
-std::u16string FloatStr(double x) {
+void AppendFloatStr(std::u16string& out, double x) {
   // Zero of either sign gives "0"; NaN and infinities have no text the host
   // could read and give "0" too.
-  if (x == 0.0 || !std::isfinite(x)) return u"0";
-  const Decimal15 d = RoundTo15Digits(x);
-  std::string text = (d.exponent >= -3 && d.exponent <= 15) ? FixedText(d)
-                                                            : ScientificText(d);
-  if (x < 0) text.insert(text.begin(), '-');
-  return std::u16string(text.begin(), text.end());
+  if (x == 0.0 || !std::isfinite(x)) {
+    out.push_back(u'0');
+    return;
+  }
+  char text[48];
+  const char* const end = FormatNonZero(text, x);
+  out.append(static_cast<const char*>(text), end);
+}
+
+std::u16string FloatStr(double x) {
+  std::u16string out;
+  AppendFloatStr(out, x);
+  return out;
 }

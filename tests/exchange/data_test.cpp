@@ -175,12 +175,13 @@ TEST(DataModel, ListsHoldExactlyTheirCount) {
     EXPECT_EQ(d.EntNo[2000].no, 2000);
   }
   TJGdata d;
-  for (int i = 0; i < 1001; ++i) AppendGrowing(d.t_Mem, d.t_MemN) = u"x";
+  for (int i = 0; i < 1001; ++i) d.SendMem(u"x");
   EXPECT_EQ(d.t_Mem.size(), 1001u);
   d.t_MemN = 2;
-  EXPECT_EQ(AppendGrowing(d.t_Mem, d.t_MemN), u"");  // a fresh entry
+  d.SendMem(u"y");  // continues at the count
   EXPECT_EQ(d.t_MemN, 3);
   EXPECT_EQ(d.t_Mem.size(), 3u);
+  EXPECT_EQ(d.t_Mem[2], u"y");
 }
 
 TEST(DataModel, EntitySequenceKeepsAppendOrderAndIndices) {
@@ -260,7 +261,7 @@ TEST(DataModel, CopyEntAttrCopiesEveryField) {
 TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {
   TJGdata d;
   for (const EntityList& list : AllLists()) list.append(d);
-  AppendGrowing(d.t_Mem, d.t_MemN) = u"hd";
+  d.SendMem(u"hd");
   d.t_PLine.push_back(TJwwPLine{});
   d.t_PLineN = 1;
   d.RGB[1] = 0x00FF00;
@@ -293,7 +294,7 @@ TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {
 TEST(DataModel, DataFreeReleasesTheListsAndLeavesAUsableObject) {
   TJGdata d;
   for (const EntityList& list : AllLists()) list.append(d);
-  AppendGrowing(d.t_Mem, d.t_MemN);
+  d.SendMem(u"");
   d.LayName[17] = u"kept?";
   d.DataFree();
   ExpectEmpty(d);
