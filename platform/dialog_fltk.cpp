@@ -1,6 +1,8 @@
 // The settings dialog on X11, drawn with FLTK: the widgets mirror the control
 // models, every user action is forwarded to the form's handlers, and the
 // widgets are refreshed from the models afterwards. No X display: no dialog.
+// Built as the module m517_dialog_fltk.so, which the program loads only when
+// the dialog opens, so that a mode run starts without FLTK and X11.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -403,10 +405,13 @@ class FltkDialog {
 
 }  // namespace
 
-bool RunDialog(DialogView& view, DialogHandlers& handlers) {
-  if (!OpenDisplay()) return false;
-  FltkDialog dialog(view, handlers);
+}  // namespace platform
+
+// The entry of this module, which dialog_loader.cpp loads when the dialog
+// opens: RunDialog's contract.
+extern "C" __attribute__((visibility("default"))) bool m517_run_dialog(
+    platform::DialogView* view, platform::DialogHandlers* handlers) {
+  if (!platform::OpenDisplay()) return false;
+  platform::FltkDialog dialog(*view, *handlers);
   return dialog.Run();
 }
-
-}  // namespace platform
