@@ -6,7 +6,8 @@
 #   startup  a typical run (examples/two-circles.txt, mode 4) against
 #            typical_run_floor, and the shared objects m517 loads;
 #   wine     the same typical run of m517.exe under Wine against a static
-#            Windows build of typical_run_floor, and the DLLs m517.exe imports.
+#            Windows build of typical_run_floor; the DLLs m517.exe imports and
+#            the modules Wine loads for it.
 # Prints Markdown tables. Builds only what it needs; works in a scratch
 # folder under build-bench/ that it removes at the end.
 #
@@ -253,6 +254,14 @@ imported_dlls() {
   x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ {printf " %s", $3}'
 }
 
+# The modules Wine loads for a run (WINEDEBUG=+loaddll), the program included.
+loaded_dlls() {
+  restore "$TYPICAL_FILE" .
+  WINEDEBUG=+loaddll wine "$@" </dev/null 2>&1 >/dev/null |
+    grep -o 'Loaded L"[^"]*"' | sed 's/.*\\//; s/"$//' | sort -fu |
+    awk '{n++; names = names " " $0} END {printf "%d:%s\n", n, names}'
+}
+
 run_wine() {
   local dir="$SCRATCH/wine"
   mkdir -p "$dir"
@@ -271,6 +280,8 @@ run_wine() {
   echo
   echo "DLLs imported by m517.exe:$(imported_dlls m517.exe)"
   echo "DLLs imported by the floor:$(imported_dlls typical_run_floor.exe)"
+  echo "Modules Wine loads for m517.exe $TYPICAL_MODE: $(loaded_dlls ./m517.exe "$TYPICAL_MODE")"
+  echo "Modules Wine loads for the floor: $(loaded_dlls ./typical_run_floor.exe JWC_TEMP.TXT)"
   cd "$ROOT"
 }
 
