@@ -514,8 +514,7 @@ class TJGdata {
 template <class T>
 T& AppendGrowing(std::vector<T>& list, int32_t& n) {
   const size_t i = static_cast<size_t>(n);
-  if (list.size() > i) list.resize(i);
-  list.resize(i + 1);
+  if (list.size() != i) list.resize(i);
   ++n;
-  return list.back();
+  return list.emplace_back();
 }

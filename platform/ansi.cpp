@@ -4,6 +4,8 @@
 // lead byte survives. Encoding replaces each code point without a character
 // of its own (a valid surrogate pair counts as one, a lone surrogate too)
 // with one '?'; a character is taken only when it decodes back to itself.
+#include <algorithm>
+
 #include "platform/AnsiCodePage.h"
 #include "platform/Encoding.h"
 
@@ -27,22 +29,6 @@ size_t CodePointUnits(std::u16string_view text, size_t i) {
 
 bool IsOneCodePoint(std::u16string_view text) {
   return !text.empty() && CodePointUnits(text, 0) == text.size();
-}
-
-// Calls piece() for consecutive parts of s, each ending just after a line
-// feed (the last one wherever s ends), so that converting part by part
-// gives the whole conversion. A line feed byte is never inside a multibyte
-// character of an ANSI code page, so the parts split between characters,
-// and a bad byte sends only its own part down the slow path.
-template <class View, class Piece>
-void ForEachLineFeedPiece(View s, Piece piece) {
-  size_t start = 0;
-  while (start < s.size()) {
-    size_t end = s.find(static_cast<typename View::value_type>('\n'), start);
-    end = end == View::npos ? s.size() : end + 1;
-    piece(s.substr(start, end - start));
-    start = end;
-  }
 }
 
 void DecodeLine(std::string_view line, std::u16string& out) {
@@ -108,26 +94,51 @@ void EncodeLine(std::u16string_view line, std::string& out) {
   }
 }
 
+
+// Calls ascii(part) for the parts of s made of ASCII only and other(piece)
+// for each piece (as ForEachLineFeedPiece cuts them) that holds anything
+// else, in order. ASCII is itself in every ANSI code page, so only those
+// pieces need the code page: a text in the host's language is mostly
+// numbers, and a file of ASCII alone never loads a converter.
+template <class View, class Ascii, class Other>
+void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
+  using Unit = typename View::value_type;
+  const auto is_ascii = [](Unit c) { return static_cast<unsigned>(c) < 0x80; };
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto wide = std::find_if_not(s.begin() + i, s.end(), is_ascii);
+    const size_t j = static_cast<size_t>(wide - s.begin());
+    if (j == s.size()) {
+      ascii(s.substr(i));
+      return;
+    }
+    const size_t before = s.rfind(static_cast<Unit>('\n'), j);
+    const size_t start = before == View::npos || before < i ? i : before + 1;
+    const size_t after = s.find(static_cast<Unit>('\n'), j);
+    const size_t end = after == View::npos ? s.size() : after + 1;
+    if (start > i) ascii(s.substr(i, start - i));
+    other(s.substr(start, end - start));
+    i = end;
+  }
+}
+
 }  // namespace
 
-// Both directions first try the whole input in one strict conversion, which
-// succeeds for any input without a character to replace; only otherwise is
-// it taken piece by piece, with the same result the pieces would give.
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
-  if (DecodeAnsiStrict(bytes, out)) return out;
-  out.clear();
   out.reserve(bytes.size());
-  ForEachLineFeedPiece(bytes, [&](std::string_view line) { DecodeLine(line, out); });
+  ForEachAsciiOrPiece(
+      bytes, [&](std::string_view part) { out.append(part.begin(), part.end()); },
+      [&](std::string_view piece) { DecodeLine(piece, out); });
   return out;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
-  if (EncodeExactly(text, out)) return out;
-  out.clear();
-  out.reserve(text.size() * 2);
-  ForEachLineFeedPiece(text, [&](std::u16string_view line) { EncodeLine(line, out); });
+  out.reserve(text.size() + text.size() / 8);
+  ForEachAsciiOrPiece(
+      text, [&](std::u16string_view part) { out.append(part.begin(), part.end()); },
+      [&](std::u16string_view piece) { EncodeLine(piece, out); });
   return out;
 }
 

@@ -3,6 +3,8 @@
 // encodings, and the exact bytes written.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +97,24 @@ TEST(SettingsFileSave, WritesUtf8WithMarkAndCrLf) {
             "\xEF\xBB\xBF-20\r\n300\r\n3\r\n19\r\n-1\r\n2\r\n"
             "C=3 L=5 W=25\r\nC=0 L=0 W=\xE3\x81\x82\r\n");
   EXPECT_EQ(dir.List(), std::vector<std::u16string>{u"m517.dat"}) << "temporary left";
+}
+
+// Most runs change no setting: the file is then left as it is, not
+// rewritten (which would flush it to disk once more each run).
+TEST(SettingsFileSave, LeavesAFileThatHoldsTheSameBytesAlone) {
+  ScratchDir dir;
+  TForm1 form(dir.Path(u"m517"), {});
+  form.DatFile = dir.Path(u"m517.dat");
+  form.OpenDatFile();
+  form.SaveDatFile();
+  const std::filesystem::path file(dir.Path(u"m517.dat"));
+  const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(file, long_ago);
+  form.SaveDatFile();
+  EXPECT_EQ(std::filesystem::last_write_time(file), long_ago);
+  form.col = 4;
+  form.SaveDatFile();
+  EXPECT_NE(std::filesystem::last_write_time(file), long_ago);
 }
 
 struct PathCase {
