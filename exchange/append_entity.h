@@ -7,6 +7,38 @@
 
 #include "exchange/JwwGaibu.h"
 
+// Calls take(list, count) for the entity sequence and each of the fifteen
+// entity lists of d, in the order of the kinds.
+template <class Take>
+void ForEachEntityList(TJGdata& d, Take take) {
+  take(d.EntNo, d.EntN);
+  take(d.EntLine, d.EntLineN);
+  take(d.EntCirc, d.EntCircN);
+  take(d.EntArc, d.EntArcN);
+  take(d.EntText, d.EntTextN);
+  take(d.EntPnt, d.EntPntN);
+  take(d.EntMark, d.EntMarkN);
+  take(d.EntDim, d.EntDimN);
+  take(d.EntBlk, d.EntBlkN);
+  take(d.EntSld2, d.EntSld2N);
+  take(d.EntSld3, d.EntSld3N);
+  take(d.EntSld4, d.EntSld4N);
+  take(d.EntSldC, d.EntSldCN);
+  take(d.EntSldE, d.EntSldEN);
+  take(d.EntSldO, d.EntSldON);
+  take(d.EntSldG, d.EntSldGN);
+}
+
+// Makes room in each list of d for `times` as many entities as it holds:
+// read from a part of a file, the lists then take the rest of it without
+// being copied over, and without holding two copies at once, on the way.
+// Untouched room costs address space only.
+inline void ReserveForMore(TJGdata& d, double times) {
+  ForEachEntityList(d, [times](auto& list, int32_t n) {
+    if (n > 0) list.reserve(static_cast<size_t>(n * times) + 1);
+  });
+}
+
 // Appends a record to list (count n) under kind: first its entry in the
 // entity sequence, carrying the index the record gets, then the record,
 // value-initialised, with the pen's attributes.

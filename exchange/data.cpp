@@ -1,7 +1,7 @@
 // The data model of TJGdata: defaults, storage release and the three small
 // operations every entity list rests on.
 #include "exchange/JwwGaibu.h"
-
+#include "exchange/append_entity.h"
 
 namespace {
 
@@ -13,29 +13,13 @@ void ReleaseList(std::vector<T>& list) {
 // The entity sequence, the fifteen entity lists, the output buffer and the
 // polyline store, in that order, with their counts.
 void ReleaseEntitiesAndOutput(TJGdata& d) {
-  d.EntN = 0;
-  d.EntLineN = d.EntCircN = d.EntArcN = d.EntTextN = d.EntPntN = d.EntMarkN = 0;
-  d.EntDimN = d.EntBlkN = d.EntSld2N = d.EntSld3N = d.EntSld4N = 0;
-  d.EntSldCN = d.EntSldEN = d.EntSldON = d.EntSldGN = 0;
+  ForEachEntityList(d, [](auto& list, int32_t& n) {
+    n = 0;
+    ReleaseList(list);
+  });
   d.t_MemN = 0;
-  d.t_PLineN = 0;
-  ReleaseList(d.EntNo);
-  ReleaseList(d.EntLine);
-  ReleaseList(d.EntCirc);
-  ReleaseList(d.EntArc);
-  ReleaseList(d.EntText);
-  ReleaseList(d.EntPnt);
-  ReleaseList(d.EntMark);
-  ReleaseList(d.EntDim);
-  ReleaseList(d.EntBlk);
-  ReleaseList(d.EntSld2);
-  ReleaseList(d.EntSld3);
-  ReleaseList(d.EntSld4);
-  ReleaseList(d.EntSldC);
-  ReleaseList(d.EntSldE);
-  ReleaseList(d.EntSldO);
-  ReleaseList(d.EntSldG);
   d.t_Mem.Release();
+  d.t_PLineN = 0;
   ReleaseList(d.t_PLine);
 }
 

@@ -31,7 +31,7 @@ void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
       size_t last = first + 1;
       const size_t start = t_Mem.Bytes(0, first).size();
       while (last < n && t_Mem.Bytes(0, last).size() - start < kPieceBytes) ++last;
-      write(platform::Utf16ToAnsi(platform::Utf8ToUtf16(t_Mem.Bytes(first, last))));
+      write(platform::Utf8ToAnsi(t_Mem.Bytes(first, last)));
       first = last;
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/append_entity.h"
 #include "exchange/reader.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -44,15 +45,22 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   ExchangeReader reader(*this, pen_);
   TextSink sink(reader);
   platform::PieceDecoder decoder(std::ref(sink));
-  bool any = false;
+  const uint64_t size = platform::FileSize(fn);
+  uint64_t seen = 0;
   const bool read = platform::ReadFileInPieces(fn, [&](std::string_view piece) {
-    any = true;
-    if (!sink.Ended()) decoder.Feed(piece);
+    if (sink.Ended()) return;
+    const bool first = seen == 0;
+    seen += piece.size();
+    decoder.Feed(piece);
+    // The first piece tells how many entities of each kind the whole file
+    // holds, roughly: room for them all, with a tenth more, spares copying
+    // growing lists (and holding two copies) on a large file.
+    if (first && seen < size) ReserveForMore(*this, 1.1 * static_cast<double>(size) / seen);
   });
   if (!read) {
     // A missing, folder or unreadable file leaves the defaults; one that
     // failed half-way too, not half a drawing.
-    if (any) {
+    if (seen > 0) {
       DataInit();
       RGB = rgb;
     }

@@ -20,6 +20,8 @@ std::u16string Utf16BeToUtf16(std::string_view bytes);
 
 std::u16string AnsiToUtf16(std::string_view bytes);
 std::string Utf16ToAnsi(std::u16string_view text);
+// Utf16ToAnsi(Utf8ToUtf16(bytes)); ASCII alone is taken over as it is.
+std::string Utf8ToAnsi(std::string_view bytes);
 
 // Decodes a whole file by its byte-order mark: UTF-8, UTF-16 LE or BE, or
 // the ANSI code page without one. Sets utf8 when it was UTF-8 with mark.

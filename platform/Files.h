@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ bool WriteFileReplacing(const std::u16string& name,
 
 // True when name is an existing file (following symbolic links), not a folder.
 bool IsRegularFile(const std::u16string& name);
+
+// The size in bytes of the file name; 0 when it is no file or cannot be
+// examined.
+uint64_t FileSize(const std::u16string& name);
 
 // Deletes the file name; false on any failure.
 bool RemoveFile(const std::u16string& name);

@@ -96,10 +96,10 @@ void EncodeLine(std::u16string_view line, std::string& out) {
 
 
 // Calls ascii(part) for the parts of s made of ASCII only and other(piece)
-// for each piece (as ForEachLineFeedPiece cuts them) that holds anything
-// else, in order. ASCII is itself in every ANSI code page, so only those
-// pieces need the code page: a text in the host's language is mostly
-// numbers, and a file of ASCII alone never loads a converter.
+// for each line (with its line feed) that holds anything else, in order.
+// ASCII is itself in every ANSI code page, so only those lines need the
+// code page; a line feed byte is never inside a multibyte character of an
+// ANSI code page, so a bad byte sends only its own line down the slow path.
 template <class View, class Ascii, class Other>
 void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
   using Unit = typename View::value_type;
@@ -122,10 +122,23 @@ void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
   }
 }
 
+
+template <class View>
+bool IsAscii(View s) {
+  return std::all_of(s.begin(), s.end(), [](auto c) { return static_cast<unsigned>(c) < 0x80; });
+}
+
 }  // namespace
 
+// Text of ASCII alone (the most of a file: numbers) needs no converter and
+// loads none. Any other text is first converted whole, strictly, which a
+// file without a character to replace passes in one call; only otherwise is
+// it taken line by line, with the same result.
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
+  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
+  if (DecodeAnsiStrict(bytes, out)) return out;
+  out.clear();
   out.reserve(bytes.size());
   ForEachAsciiOrPiece(
       bytes, [&](std::string_view part) { out.append(part.begin(), part.end()); },
@@ -133,8 +146,16 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
   return out;
 }
 
+std::string Utf8ToAnsi(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
+  return Utf16ToAnsi(Utf8ToUtf16(bytes));
+}
+
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
+  if (IsAscii(text)) return std::string(text.begin(), text.end());
+  if (EncodeExactly(text, out)) return out;
+  out.clear();
   out.reserve(text.size() + text.size() / 8);
   ForEachAsciiOrPiece(
       text, [&](std::u16string_view part) { out.append(part.begin(), part.end()); },

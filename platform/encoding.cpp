@@ -1,6 +1,7 @@
 // Portable UTF-8 / UTF-16 conversions and decoding by byte-order mark.
 #include "platform/Encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -88,7 +89,13 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 }
 
 void AppendUtf8(std::u16string_view text, std::string& out) {
-  for (size_t i = 0; i < text.size(); ++i) {
+  // Runs of ASCII, most of what the tool writes, go over in one step.
+  size_t ascii = 0;
+  while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+  const size_t at = out.size();
+  out.resize(at + ascii);
+  std::copy(text.begin(), text.begin() + ascii, out.begin() + at);
+  for (size_t i = ascii; i < text.size(); ++i) {
     uint32_t cp = text[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() &&
         text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/Encoding.h"
@@ -61,16 +63,19 @@ bool ReadFileInPieces(const std::u16string& name,
     ::close(fd);
     return false;
   }
-  std::string buffer(kFilePiece, '\0');
+  // No larger than the file (and never filled ahead): a small file costs
+  // no megabyte of fresh memory.
+  const size_t size = std::min(kFilePiece, static_cast<size_t>(st.st_size) + 1);
+  const std::unique_ptr<char[]> buffer(new char[size]);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    const ssize_t n = ::read(fd, buffer.get(), size);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return false;
     }
-    take(std::string_view(buffer.data(), static_cast<size_t>(n)));
+    take(std::string_view(buffer.get(), static_cast<size_t>(n)));
   }
   ::close(fd);
   return true;
@@ -110,6 +115,12 @@ bool WriteFileReplacing(const std::u16string& name,
   }
   SyncFolderOf(target);
   return true;
+}
+
+uint64_t FileSize(const std::u16string& name) {
+  struct stat st {};
+  if (name.empty() || ::stat(Native(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<uint64_t>(st.st_size);
 }
 
 bool IsRegularFile(const std::u16string& name) {

@@ -2,6 +2,8 @@
 // every UTF-16 name reaches the system unchanged.
 #include <windows.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/Files.h"
@@ -91,14 +93,20 @@ bool ReadFileInPieces(const std::u16string& name,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!h.ok() || GetFileType(h.get()) != FILE_TYPE_DISK) return false;
-  std::string buffer(kFilePiece, '\0');
+  // No larger than the file (and never filled ahead): a small file costs
+  // no megabyte of fresh memory.
+  LARGE_INTEGER file_size{};
+  size_t size = kFilePiece;
+  if (GetFileSizeEx(h.get(), &file_size) && file_size.QuadPart >= 0 &&
+      static_cast<unsigned long long>(file_size.QuadPart) < kFilePiece) {
+    size = static_cast<size_t>(file_size.QuadPart) + 1;
+  }
+  const std::unique_ptr<char[]> buffer(new char[size]);
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(h.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
-      return false;
-    }
+    if (!ReadFile(h.get(), buffer.get(), static_cast<DWORD>(size), &read, nullptr)) return false;
     if (read == 0) break;
-    take(std::string_view(buffer.data(), read));
+    take(std::string_view(buffer.get(), read));
   }
   return true;
 }
@@ -133,6 +141,15 @@ bool WriteFileReplacing(const std::u16string& name,
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(Wide(temp));
   return ok;
+}
+
+uint64_t FileSize(const std::u16string& name) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (name.empty() || !GetFileAttributesExW(Wide(name), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return 0;
+  }
+  return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 bool IsRegularFile(const std::u16string& name) {

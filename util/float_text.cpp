@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "util/MyFunc.h"
@@ -19,16 +20,23 @@ char* AppendSmall(char* p, int v) {
   return p;
 }
 
-// The text of x (finite, not 0) in the buffer from p on; returns its end.
-// Rounding: the scientific form with 14 fraction digits,
-// "d.dddddddddddddde+XX", already carries any round-up (9.99..95 gives
-// 1.00..e+1); its digits, trailing zeros dropped, are 0.digits x 10^e.
-char* FormatNonZero(char* p, double x) {
-  char sci[32];
-  const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(x),
-                                    std::chars_format::scientific, 14);
-  const char* const e_at = std::find(sci, result.ptr, 'e');
-  char digits[16];
+// |x| (finite, not 0) rounded to 15 significant digits: digits (1 to 15,
+// trailing zeros dropped) and e, the value being 0.digits x 10^e. The
+// shortest form that reads back as x is that rounding whenever it has 15
+// digits or fewer: it lies within half a unit in the last place of x, less
+// than half a unit of a 15th digit. Otherwise the scientific form with 14
+// fraction digits is the correct rounding and already carries any round-up
+// (9.99..95 gives 1.00..e+1). Subnormal numbers, whose last place is wider,
+// always take that way.
+int RoundTo15Digits(double x, char (&digits)[20], int& e) {
+  char sci[40];
+  auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific);
+  const char* e_at = std::find(sci, result.ptr, 'e');
+  const int shortest = static_cast<int>(e_at - sci) - (e_at - sci > 1 ? 1 : 0);
+  if (shortest > 15 || std::fabs(x) < std::numeric_limits<double>::min()) {
+    result = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    e_at = std::find(sci, result.ptr, 'e');
+  }
   int n = 0;
   digits[n++] = sci[0];
   for (const char* c = sci + 2; c < e_at; ++c) digits[n++] = *c;  // skip the point
@@ -37,8 +45,15 @@ char* FormatNonZero(char* p, double x) {
   if (*exponent_at == '+') ++exponent_at;  // from_chars takes no plus sign
   int exponent = 0;
   std::from_chars(exponent_at, result.ptr, exponent);
-  const int e = exponent + 1;
+  e = exponent + 1;
+  return n;
+}
 
+// The text of x (finite, not 0) in the buffer from p on; returns its end.
+char* FormatNonZero(char* p, double x) {
+  char digits[20];
+  int e = 0;
+  const int n = RoundTo15Digits(x, digits, e);
   if (x < 0) *p++ = '-';
   if (e >= -3 && e <= 15) {  // fixed
     if (e <= 0) {

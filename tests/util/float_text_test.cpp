@@ -56,6 +56,11 @@ TEST(FloatStr, WritesTheExactTexts) {
       {1e100, "1E100"},
       {DBL_MAX, "1.79769313486232E308"},
       {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      // Subnormal: the shortest text that reads back (1.9763554772749E-310)
+      // is not the value rounded to 15 digits.
+      {1.9763554772749243e-310, "1.97635547727492E-310"},
+      {-8.4063958401829909e-310, "-8.40639584018299E-310"},
+      {DBL_MIN, "2.2250738585072E-308"},
   };
   for (const FloatCase& c : cases) {
     EXPECT_EQ(Narrow(FloatStr(c.value)), c.text) << "value " << c.value;
