@@ -147,30 +147,36 @@ enum TJwwKind : int32_t {
 };
 
 // The output lines of TJGdata (t_Mem). Each line is kept once, as UTF-8
-// followed by CR LF, back to back in one block: the bytes the exchange file
-// gets in UTF-8, so that a run writing back a whole drawing needs neither an
-// object per line nor a second copy to write. A line can never hold CR, LF
-// or NUL: each becomes a space, so that no text can split its line in the
-// exchange file and let the host carry out the rest as a command.
+// followed by CR LF, back to back in blocks of a megabyte: the bytes the
+// exchange file gets in UTF-8, so that a run writing back a whole drawing
+// needs neither an object per line nor a second copy to write, and its
+// buffer never moves. A line can never hold CR, LF or NUL: each becomes a
+// space, so that no text can split its line in the exchange file and let
+// the host carry out the rest as a command.
 class TOutputLines {
  public:
   // Line i as text. REQUIRES: i < size().
   std::u16string operator[](size_t i) const;
-  size_t size() const { return ends_.size(); }
-  bool empty() const { return ends_.empty(); }
-  // Appends text as one line.
-  void Append(std::u16string_view text);
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  // Appends text, given as UTF-8, as one line.
+  void Append(std::string_view utf8);
   // Keeps the first n lines (all when there are fewer).
   void Truncate(size_t n);
   // Drops every line and frees the storage.
   void Release();
-  // The bytes of lines first to last - 1: UTF-8, each line followed by
-  // CR LF. REQUIRES: first <= last <= size().
-  std::string_view Bytes(size_t first, size_t last) const;
+  // Calls take with the bytes of lines first to last - 1, in pieces: UTF-8,
+  // each line followed by CR LF. REQUIRES: first <= last <= size().
+  void ForEachPiece(size_t first, size_t last,
+                    const std::function<void(std::string_view piece)>& take) const;
 
  private:
-  std::string bytes_;
-  std::vector<size_t> ends_;  // the end of each line in bytes_, after its CR LF
+  struct Line {
+    uint32_t block, end;  // its block, and its end there (after its CR LF)
+  };
+  std::string_view Bytes(size_t i) const;
+  std::vector<std::string> blocks_;
+  std::vector<Line> lines_;
 };
 
 // The pen state of TJGdata: the settings the output last wrote, which the
@@ -242,6 +248,8 @@ class TJGdata {
 
   // ---- Output buffer, pen state, writer ----
   void SendMem(std::u16string_view s);
+  // SendMem of a line given as UTF-8 (the lines the output formats itself).
+  void SendMemUtf8(std::string_view s);
   void StopJwwGaibu();
   void S_Init();
   void S_Comment(std::u16string_view s);

@@ -9,6 +9,7 @@
 #include "exchange/JwwGaibu.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
+#include "platform/Encoding.h"
 #include "util/MyFunc.h"
 
 using namespace entity_rules;
@@ -19,49 +20,48 @@ using exchange_line::StartLine;
 
 namespace {
 
-std::u16string_view TextCode(int32_t no) {
-  static constexpr std::u16string_view kCodes[] = {
-      u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
-  return no >= 1 && no <= 9 ? kCodes[no - 1] : u"ch";
+std::string_view TextCode(int32_t no) {
+  static constexpr std::string_view kCodes[] = {"cv", "cs", "cr", "co", "cp",
+                                                "ct", "ck", "cz", "c2"};
+  return no >= 1 && no <= 9 ? kCodes[no - 1] : "ch";
 }
 
 // code followed by the values; an empty code gives the plain line form.
-void SendReals(TJGdata& jg, std::u16string_view code,
-               std::initializer_list<double> values) {
-  std::u16string& line = StartLine(code);
+void SendReals(TJGdata& jg, std::string_view code, std::initializer_list<double> values) {
+  std::string& line = StartLine(code);
   AppendReals(line, values);
-  jg.SendMem(line);
+  jg.SendMemUtf8(line);
 }
 
 // code, the values, then the integer cod last.
-void SendRealsAndCode(TJGdata& jg, std::u16string_view code,
+void SendRealsAndCode(TJGdata& jg, std::string_view code,
                       std::initializer_list<double> values, int32_t cod) {
-  std::u16string& line = StartLine(code);
+  std::string& line = StartLine(code);
   AppendReals(line, values);
   AppendInt(line, cod);
-  jg.SendMem(line);
+  jg.SendMemUtf8(line);
 }
 
 // code, the four reals, then the text after one double quote: the reader takes
 // the rest of the line, spaces included, as the text.
-void SendText(TJGdata& jg, std::u16string_view code, double x1, double y1,
+void SendText(TJGdata& jg, std::string_view code, double x1, double y1,
               double x2, double y2, std::u16string_view text) {
-  std::u16string& line = StartLine(code);
+  std::string& line = StartLine(code);
   AppendReals(line, {x1, y1, x2, y2});
-  line.append(u" \"");
-  line.append(text);
-  jg.SendMem(line);
+  line.append(" \"");
+  platform::AppendUtf8(text, line);
+  jg.SendMemUtf8(line);
 }
 
 // A circular solid with its code, unless it cannot be drawn.
-void SendRound(TJGdata& jg, std::u16string_view code, double x, double y, double r,
+void SendRound(TJGdata& jg, std::string_view code, double x, double y, double r,
                double h, double ka, double sa, double da, int32_t cod) {
   if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) || ZeroFlatness(h)) return;
   SendRealsAndCode(jg, code, {x, y, r, h, ka, sa, da}, cod);
 }
 
 // A ring solid with its inner radius, unless it cannot be drawn.
-void SendRing(TJGdata& jg, std::u16string_view code, double x, double y, double r, double h,
+void SendRing(TJGdata& jg, std::string_view code, double x, double y, double r, double h,
               double ka, double sa, double da, double ri) {
   if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) return;
   SendReals(jg, code, {x, y, r, h, ka, sa, da, ri});
@@ -71,23 +71,23 @@ void SendRing(TJGdata& jg, std::u16string_view code, double x, double y, double 
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
-  SendReals(*this, u"", {x1, y1, x2, y2});
+  SendReals(*this, "", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Ten(double x, double y) {
   if (!AllFinite({x, y})) return;
-  SendReals(*this, u"pt", {x, y});
+  SendReals(*this, "pt", {x, y});
 }
 
 // An unknown code or a zero size factor is replaced; the mark is kept.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (!AllFinite({x, y, bai, ang})) return;
-  SendRealsAndCode(*this, u"pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
+  SendRealsAndCode(*this, "pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!AllFinite({x, y, r}) || ZeroRadius(r)) return;
-  SendReals(*this, u"ci", {x, y, r});
+  SendReals(*this, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
@@ -96,7 +96,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
       ZeroFlatness(h)) {
     return;
   }
-  SendReals(*this, u"ci", {x, y, r, sa, ea, h, ka});
+  SendReals(*this, "ci", {x, y, r, sa, ea, h, ka});
 }
 
 // (x2, y2) is the text's direction vector; the text is written unchanged, its
@@ -123,13 +123,13 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
     text = exchange_line::DimensionLengthText(length);
   }
   SendMem(u"msg");
-  SendReals(*this, u"", {lx1, ly1, lx2, ly2});
-  SendText(*this, u"cs", tx1, ty1, tx2, ty2, text);
+  SendReals(*this, "", {lx1, ly1, lx2, ly2});
+  SendText(*this, "cs", tx1, ty1, tx2, ty2, text);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
-  SendReals(*this, u"sl", {x1, y1, x2, y2});
+  SendReals(*this, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
@@ -138,7 +138,7 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
       DegenerateTriangle(x1, y1, x2, y2, x3, y3, CoincideOnceWritten)) {
     return;
   }
-  SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3});
+  SendReals(*this, "sl", {x1, y1, x2, y2, x3, y3});
 }
 
 // Two neighbouring corners that coincide leave the triangle of the other
@@ -149,7 +149,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   const double x[] = {x1, x2, x3, x4}, y[] = {y1, y2, y3, y4};
   int k[4];
   switch (MergeCorners(x, y, k, CoincideOnceWritten)) {
-    case 4: return SendReals(*this, u"sl", {x1, y1, x2, y2, x3, y3, x4, y4});
+    case 4: return SendReals(*this, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
     case 3: return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
     default: return;
   }
@@ -157,22 +157,22 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidCCode(cod)) SendRound(*this, u"sc", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidCCode(cod)) SendRound(*this, "sc", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidDCode(cod)) SendRound(*this, u"se", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidDCode(cod)) SendRound(*this, "se", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, u"so", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, "so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, u"sg", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, "sg", x, y, r, h, ka, sa, da, ri);
 }
 
 // ---- Polyline groups and the polyline store ----

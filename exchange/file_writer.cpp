@@ -12,9 +12,6 @@
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-// In the ANSI code page lines are converted in pieces of about this many
-// bytes, so that a large buffer is never held a second time whole.
-constexpr size_t kPieceBytes = size_t{1} << 16;
 
 }  // namespace
 
@@ -24,16 +21,11 @@ void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
   if (n == 0) {
     write("hq\r\n");
   } else if (MojiCode) {
-    write(t_Mem.Bytes(0, n));  // the lines are kept as UTF-8 already
+    t_Mem.ForEachPiece(0, n, write);  // the lines are kept as UTF-8 already
   } else {
-    size_t first = 0;
-    while (first < n) {
-      size_t last = first + 1;
-      const size_t start = t_Mem.Bytes(0, first).size();
-      while (last < n && t_Mem.Bytes(0, last).size() - start < kPieceBytes) ++last;
-      write(platform::Utf8ToAnsi(t_Mem.Bytes(first, last)));
-      first = last;
-    }
+    t_Mem.ForEachPiece(0, n, [&](std::string_view piece) {
+      write(platform::Utf8ToAnsi(piece));
+    });
   }
 }
 

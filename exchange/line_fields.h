@@ -1,7 +1,8 @@
 // Field helpers shared by the writer's setting and entity commands: lines are
-// formatted in one reused buffer (SendMem copies them out), reals as FloatStr
-// separated by single spaces, and the finiteness test that keeps NaN and
-// infinities out of the exchange file. Internal to exchange/.
+// formatted as UTF-8, the form the output keeps, in one reused buffer
+// (SendUtf8 copies them out), reals as FloatStr separated by single spaces,
+// and the finiteness test that keeps NaN and infinities out of the exchange
+// file. Internal to exchange/.
 #pragma once
 
 #include <cmath>
@@ -23,26 +24,25 @@ inline bool AllFinite(std::initializer_list<double> values) {
 
 // The line buffer, reset to code. Reusing it keeps formatting free of
 // allocations once it has grown. REQUIRES: the previous line was sent.
-inline std::u16string& StartLine(std::u16string_view code) {
-  thread_local std::u16string line;
+inline std::string& StartLine(std::string_view code) {
+  thread_local std::string line;
   line.assign(code);
   return line;
 }
 
 // Appends FloatStr of each value, separated by single spaces; after a command
 // code the first value is preceded by a space too.
-inline void AppendReals(std::u16string& line,
-                        std::initializer_list<double> values) {
+inline void AppendReals(std::string& line, std::initializer_list<double> values) {
   for (double v : values) {
-    if (!line.empty()) line.push_back(u' ');
+    if (!line.empty()) line.push_back(' ');
     AppendFloatStr(line, v);
   }
 }
 
 // Appends a space and the decimal text of value.
-inline void AppendInt(std::u16string& line, int32_t value) {
-  line.push_back(u' ');
-  line += IntStr(value);
+inline void AppendInt(std::string& line, int32_t value) {
+  line.push_back(' ');
+  line += std::to_string(value);
 }
 
 // The text of a dimension without its own: its length rounded half up to a

@@ -9,45 +9,74 @@
 #include "exchange/line_fields.h"
 #include "platform/Encoding.h"
 
+namespace {
+
+// A block holds lines up to this size; a longer line gets one of its own.
+constexpr size_t kBlockBytes = size_t{1} << 20;
+
+}  // namespace
+
+std::string_view TOutputLines::Bytes(size_t i) const {
+  const Line& line = lines_[i];
+  const size_t start = i > 0 && lines_[i - 1].block == line.block ? lines_[i - 1].end : 0;
+  return std::string_view(blocks_[line.block]).substr(start, line.end - start);
+}
+
 std::u16string TOutputLines::operator[](size_t i) const {
-  const std::string_view line = Bytes(i, i + 1);
+  const std::string_view line = Bytes(i);
   return platform::Utf8ToUtf16(line.substr(0, line.size() - 2));
 }
 
-void TOutputLines::Append(std::u16string_view text) {
-  const size_t start = bytes_.size();
-  platform::AppendUtf8(text, bytes_);
-  for (size_t i = start; i < bytes_.size(); ++i) {
-    char& c = bytes_[i];
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+void TOutputLines::Append(std::string_view utf8) {
+  const size_t room = utf8.size() + 2;
+  if (blocks_.empty() || blocks_.back().size() + room > blocks_.back().capacity()) {
+    blocks_.emplace_back().reserve(std::max(kBlockBytes, room));
   }
-  bytes_ += "\r\n";
-  ends_.push_back(bytes_.size());
+  std::string& block = blocks_.back();
+  for (const char c : utf8) block.push_back(c == '\r' || c == '\n' || c == '\0' ? ' ' : c);
+  block += "\r\n";
+  lines_.push_back({static_cast<uint32_t>(blocks_.size() - 1), static_cast<uint32_t>(block.size())});
 }
 
 void TOutputLines::Truncate(size_t n) {
-  if (n >= ends_.size()) return;
-  ends_.resize(n);
-  bytes_.resize(n == 0 ? 0 : ends_.back());
+  if (n >= lines_.size()) return;
+  lines_.resize(n);
+  blocks_.resize(n == 0 ? 0 : lines_.back().block + 1);
+  if (n > 0) blocks_.back().resize(lines_.back().end);
 }
 
 void TOutputLines::Release() {
-  std::string().swap(bytes_);
-  std::vector<size_t>().swap(ends_);
+  std::vector<std::string>().swap(blocks_);
+  std::vector<Line>().swap(lines_);
 }
 
-std::string_view TOutputLines::Bytes(size_t first, size_t last) const {
-  const size_t from = first == 0 ? 0 : ends_[first - 1];
-  const size_t to = last == 0 ? 0 : ends_[last - 1];
-  return std::string_view(bytes_).substr(from, to - from);
+void TOutputLines::ForEachPiece(size_t first, size_t last,
+                                const std::function<void(std::string_view piece)>& take) const {
+  while (first < last) {
+    // The lines first .. run - 1 lie in one block, one after the other.
+    size_t run = first + 1;
+    while (run < last && lines_[run].block == lines_[first].block) ++run;
+    const std::string_view head = Bytes(first);
+    const char* const from = head.data();
+    const char* const to = blocks_[lines_[first].block].data() + lines_[run - 1].end;
+    take(std::string_view(from, static_cast<size_t>(to - from)));
+    first = run;
+  }
 }
 
 // Appends to the lines the count t_MemN names; s is copied before the store
 // grows, so it may even be text the store gave out.
-void TJGdata::SendMem(std::u16string_view s) {
+void TJGdata::SendMemUtf8(std::string_view s) {
   t_Mem.Truncate(static_cast<size_t>(std::max(t_MemN, 0)));
   t_Mem.Append(s);
   t_MemN = static_cast<int32_t>(t_Mem.size());
+}
+
+void TJGdata::SendMem(std::u16string_view s) {
+  thread_local std::string line;
+  line.clear();
+  platform::AppendUtf8(s, line);
+  SendMemUtf8(line);
 }
 
 void TJGdata::StopJwwGaibu() {
@@ -65,7 +94,7 @@ void TJGdata::S_Comment(std::u16string_view s) {
 // NaN or infinity.
 void TJGdata::S_Area() {
   if (!exchange_line::AllFinite({AreaX1, AreaY1, AreaX2, AreaY2})) return;
-  std::u16string& line = exchange_line::StartLine(u"hn");
+  std::string& line = exchange_line::StartLine("hn");
   exchange_line::AppendReals(line, {AreaX1, AreaY1, AreaX2, AreaY2});
-  SendMem(line);
+  SendMemUtf8(line);
 }

@@ -100,9 +100,9 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
   if (mjs == 0) {
     // Sizes that are not finite are not written and leave the pen as it is.
     if (!exchange_line::AllFinite({mw, mh, md})) return;
-    std::u16string& line = exchange_line::StartLine(u"cn0");
+    std::string& line = exchange_line::StartLine("cn0");
     exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)});
-    SendMem(line);
+    SendMemUtf8(line);
     pen_.w_MjsW = mw;
     pen_.w_MjsH = mh;
     pen_.w_MjsD = md;

@@ -3,8 +3,9 @@
 // converts.
 #include <iconv.h>
 
-#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/AnsiCodePage.h"
 
@@ -50,40 +51,64 @@ bool IsAscii(const Text& text) {
 
 }  // namespace
 
-// UTF-16LE is the machine's own order on every platform this builds for, so
-// iconv writes the units straight into the text.
-static_assert(std::endian::native == std::endian::little);
+// iconv converts to and from its own form, UCS-4, in one step ("WCHAR_T":
+// wchar_t is UCS-4 in glibc) and to UTF-16 in two, so the units are paired
+// here, where a code point beyond U+FFFF is rare.
+static_assert(sizeof(wchar_t) == 4);
 
 bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
-  thread_local const Converter cd("UTF-16LE", kAnsiCodePage);
+  thread_local const Converter cd("WCHAR_T", kAnsiCodePage);
+  thread_local std::vector<wchar_t> points;
   text.clear();
   if (!cd.ok()) {
     if (!IsAscii(bytes)) return false;
     text.assign(bytes.begin(), bytes.end());
     return true;
   }
-  // Every character of the code page takes at least one byte and gives one
-  // unit.
-  text.resize(bytes.size());
-  const ptrdiff_t n = cd.Run(bytes.data(), bytes.size(), reinterpret_cast<char*>(text.data()),
-                             text.size() * sizeof(char16_t));
+  // Every character of the code page takes at least one byte.
+  if (points.size() < bytes.size()) points.resize(bytes.size());
+  const ptrdiff_t n = cd.Run(bytes.data(), bytes.size(), reinterpret_cast<char*>(points.data()),
+                             points.size() * sizeof(wchar_t));
   if (n < 0) return false;
-  text.resize(static_cast<size_t>(n) / sizeof(char16_t));
+  const size_t count = static_cast<size_t>(n) / sizeof(wchar_t);
+  text.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto cp = static_cast<uint32_t>(points[i]);
+    if (cp < 0x10000) {
+      text.push_back(static_cast<char16_t>(cp));
+    } else {
+      text.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      text.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+  }
   return true;
 }
 
 bool EncodeAnsiStrict(std::u16string_view text, std::string& bytes) {
-  thread_local const Converter cd(kAnsiCodePage, "UTF-16LE");
+  thread_local const Converter cd(kAnsiCodePage, "WCHAR_T");
+  thread_local std::vector<wchar_t> points;
   bytes.clear();
   if (!cd.ok()) {
     if (!IsAscii(text)) return false;
     bytes.assign(text.begin(), text.end());
     return true;
   }
-  // At most two bytes a unit (a pair of surrogates has no character).
-  bytes.resize(text.size() * 2);
-  const ptrdiff_t n = cd.Run(reinterpret_cast<const char*>(text.data()),
-                             text.size() * sizeof(char16_t), bytes.data(), bytes.size());
+  points.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      points.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00)));
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      return false;  // a lone surrogate is no character
+    } else {
+      points.push_back(static_cast<wchar_t>(u));
+    }
+  }
+  // At most two bytes a character.
+  bytes.resize(points.size() * 2);
+  const ptrdiff_t n = cd.Run(reinterpret_cast<const char*>(points.data()),
+                             points.size() * sizeof(wchar_t), bytes.data(), bytes.size());
   if (n < 0) return false;
   bytes.resize(static_cast<size_t>(n));
   return true;

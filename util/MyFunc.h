@@ -35,8 +35,9 @@ double StrToFloatSafe(std::u16string_view s);
 // other. Zero (either sign) gives "0"; NaN and infinities, which no drawing
 // may hold, also give "0".
 std::u16string FloatStr(double x);
-// FloatStr(x) appended to out.
+// FloatStr(x) appended to out (as ASCII to a byte string).
 void AppendFloatStr(std::u16string& out, double x);
+void AppendFloatStr(std::string& out, double x);
 
 // Swaps a and b.
 void ExchangeReals(double& a, double& b);

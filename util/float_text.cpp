@@ -77,19 +77,25 @@ char* FormatNonZero(char* p, double x) {
   return AppendSmall(p, std::abs(e - 1));
 }
 
-}  // namespace
 
-void AppendFloatStr(std::u16string& out, double x) {
+template <class Text>
+void AppendTo(Text& out, double x) {
   // Zero of either sign gives "0"; NaN and infinities have no text the host
   // could read and give "0" too.
   if (x == 0.0 || !std::isfinite(x)) {
-    out.push_back(u'0');
+    out.push_back('0');
     return;
   }
   char text[48];
   const char* const end = FormatNonZero(text, x);
   out.append(static_cast<const char*>(text), end);
 }
+
+}  // namespace
+
+void AppendFloatStr(std::u16string& out, double x) { AppendTo(out, x); }
+
+void AppendFloatStr(std::string& out, double x) { AppendTo(out, x); }
 
 std::u16string FloatStr(double x) {
   std::u16string out;
