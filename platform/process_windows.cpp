@@ -1,13 +1,13 @@
 // The running process on Windows: the executable's path from the module,
 // the parameters from the wide command line (the C runtime's argv is in the
-// ANSI code page and would lose characters).
+// ANSI code page and would lose characters), taken apart here.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Process.h"
+#include "platform/command_line.h"
 
 namespace platform {
 namespace {
@@ -32,13 +32,10 @@ std::u16string ExecutablePath() {
 }
 
 std::vector<std::u16string> CommandLineParameters(int, char**) {
-  std::vector<std::u16string> out;
-  int count = 0;
-  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!args) return out;
-  for (int i = 1; i < count; ++i) out.push_back(FromWide(args[i], wcslen(args[i])));
-  LocalFree(args);
-  return out;
+  const auto* line = reinterpret_cast<const char16_t*>(GetCommandLineW());
+  std::vector<std::u16string> args = SplitCommandLine(line);
+  args.erase(args.begin());  // the program's name
+  return args;
 }
 
 }  // namespace platform

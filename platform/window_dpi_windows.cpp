@@ -8,11 +8,13 @@ namespace {
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
-// user32's function name, or null where this Windows lacks it. The detour
-// through void (*)() keeps GCC from warning about the cast of FARPROC.
+// user32's function name, or null where this Windows lacks it. user32 is
+// loaded on first use, so it is looked for by loading it (which a program
+// that has it already only counts). The detour through void (*)() keeps GCC
+// from warning about the cast of FARPROC.
 template <typename Fn>
 Fn User32Function(const char* name) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  const HMODULE user32 = LoadLibraryW(L"user32.dll");
   if (user32 == nullptr) return nullptr;
   return reinterpret_cast<Fn>(
       reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));

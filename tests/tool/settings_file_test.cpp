@@ -110,11 +110,12 @@ TEST(SettingsFileSave, LeavesAFileThatHoldsTheSameBytesAlone) {
   const std::filesystem::path file(dir.Path(u"m517.dat"));
   const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
   std::filesystem::last_write_time(file, long_ago);
+  const auto set = std::filesystem::last_write_time(file);  // as the file system keeps it
   form.SaveDatFile();
-  EXPECT_EQ(std::filesystem::last_write_time(file), long_ago);
+  EXPECT_EQ(std::filesystem::last_write_time(file), set);
   form.col = 4;
   form.SaveDatFile();
-  EXPECT_NE(std::filesystem::last_write_time(file), long_ago);
+  EXPECT_NE(std::filesystem::last_write_time(file), set);
 }
 
 struct PathCase {
