@@ -1,5 +1,6 @@
-// The output buffer: order past a thousand lines, discarding, the comment
-// and area lines, and that no text can split its line in the exchange file.
+// The output buffer: order past a thousand lines and across the blocks the
+// lines are kept in, discarding, the comment and area lines, and that no
+// text can split its line in the exchange file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +19,35 @@ TEST(OutputBuffer, KeepsOrderPastAThousandLines) {
   EXPECT_EQ(jg.t_MemN, 1001);
   const LineList lines = BufferedLines(jg, 998);
   EXPECT_EQ(lines, (LineList{"line999", "line1000", "line1001"}));
+}
+
+// Some megabytes of lines, a line longer than a block, and lines dropped back
+// into an earlier block: each line reads back, and the bytes written are the
+// lines in order, whatever blocks they were kept in.
+TEST(OutputBuffer, LinesReadBackAcrossBlocks) {
+  TJGdata jg;
+  jg.MojiCode = true;
+  std::string expected = "\xEF\xBB\xBF";
+  const auto send = [&](const std::u16string& line) {
+    jg.SendMem(line);
+    expected += U8(line) + "\r\n";
+  };
+  for (int i = 0; i < 150000; ++i) send(u"line " + IntStr(i) + u" \u7DDA");
+  const std::u16string long_line(700000, u'\u7DDA');  // 2.1 MB in UTF-8
+  send(long_line);
+  send(u"after");
+  EXPECT_EQ(jg.t_Mem[0], u"line 0 \u7DDA");
+  EXPECT_EQ(jg.t_Mem[149999], u"line 149999 \u7DDA");
+  EXPECT_EQ(jg.t_Mem[150000], long_line);
+  EXPECT_EQ(jg.t_Mem[150001], u"after");
+  EXPECT_EQ(jg.EncodeOutput(), expected);
+
+  jg.t_MemN = 3;  // the count rules: the next line follows line 2
+  jg.SendMem(u"fourth");
+  EXPECT_EQ(jg.EncodeOutput(),
+            "\xEF\xBB\xBFline 0 \xE7\xB7\x9A\r\nline 1 \xE7\xB7\x9A\r\n"
+            "line 2 \xE7\xB7\x9A\r\nfourth\r\n");
+  EXPECT_EQ(jg.t_Mem.size(), 4u);
 }
 
 TEST(OutputBuffer, StopDiscardsLinesButKeepsThePen) {

@@ -41,8 +41,8 @@ TEST(Files, WrittenBytesReadBackUnderAnyName) {
       // Characters outside the ANSI code page: only the wide file API keeps them.
       {u"é ü \U0001F600.dat", kAwkwardBytes},
       {u"empty.txt", ""},
-      // Larger than one read or write buffer.
-      {u"large.bin", Pattern(200000)},
+      // Larger than one piece read.
+      {u"large.bin", Pattern(platform::kFilePiece * 2 + 77)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::Utf16ToUtf8(c.name));
@@ -52,6 +52,7 @@ TEST(Files, WrittenBytesReadBackUnderAnyName) {
     ASSERT_TRUE(ReadWholeFile(scratch.Path(c.name), read));
     EXPECT_EQ(read, c.bytes);
     EXPECT_EQ(scratch.ReadFile(c.name), c.bytes);
+    EXPECT_EQ(platform::FileSize(scratch.Path(c.name)), c.bytes.size());
     // The file carries exactly the given name, and no temporary file remains.
     EXPECT_EQ(scratch.List(), std::vector<std::u16string>{c.name});
   }
@@ -123,7 +124,24 @@ TEST(Files, ReadFailsAndClearsForWhatIsNoFile) {
     std::string bytes = "stale";
     EXPECT_FALSE(ReadWholeFile(name, bytes));
     EXPECT_EQ(bytes, "");
+    EXPECT_EQ(platform::FileSize(name), 0u);
   }
+}
+
+// The pieces a large file is read in come in order and join to the file.
+TEST(Files, ReadsInPiecesOfAtMostAMegabyte) {
+  ScratchDir scratch;
+  const std::string bytes = Pattern(platform::kFilePiece * 3 + 5);
+  ASSERT_TRUE(scratch.WriteFile(u"big.bin", bytes));
+  std::string joined;
+  size_t pieces = 0;
+  ASSERT_TRUE(platform::ReadFileInPieces(scratch.Path(u"big.bin"), [&](std::string_view piece) {
+    EXPECT_LE(piece.size(), platform::kFilePiece);
+    joined.append(piece);
+    ++pieces;
+  }));
+  EXPECT_EQ(joined, bytes);
+  EXPECT_GE(pieces, 4u);
 }
 
 TEST(Files, IsRegularFileOnlyForFiles) {
