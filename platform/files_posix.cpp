@@ -81,17 +81,6 @@ bool ReadFileInPieces(const std::u16string& name,
   return true;
 }
 
-bool ReadWholeFile(const std::u16string& name, std::string& bytes) {
-  bytes.clear();
-  const bool read = ReadFileInPieces(name, [&](std::string_view piece) { bytes.append(piece); });
-  if (!read) bytes.clear();
-  return read;
-}
-
-bool WriteFileReplacing(const std::u16string& name, std::string_view bytes) {
-  return WriteFileReplacing(name, [&](const PieceWriter& write) { write(bytes); });
-}
-
 bool WriteFileReplacing(const std::u16string& name,
                         const std::function<void(const PieceWriter& write)>& produce) {
   if (name.empty()) return false;

@@ -26,6 +26,13 @@ std::vector<std::string> HdPen(std::initializer_list<std::string> after) {
   return lines;
 }
 
+std::vector<std::string> CircleTangentsWithPen() {
+  return Pen({"-96.9346630516603 26.5267996384994 100.267996384994 -6.80653369483397",
+              "100.267996384994 6.80653369483397 -96.9346630516603 -26.5267996384994",
+              "-81.6025403784438 58.6602540378444 91.6025403784439 -41.3397459621556",
+              "91.6025403784439 41.3397459621556 -81.6025403784438 -58.6602540378444"});
+}
+
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 std::string RunCaseName(const ::testing::TestParamInfo<RunCase>& info) {

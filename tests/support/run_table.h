@@ -36,6 +36,9 @@ std::string WithPoints(std::string_view p2, std::string_view p3);
 // after; HdPen begins with "hd".
 std::vector<std::string> Pen(std::initializer_list<std::string> after);
 std::vector<std::string> HdPen(std::initializer_list<std::string> after);
+// The lines of mode 4 on the circles (0, 0) r 10 and (30, 0) r 5 after the
+// header: its pen state, then outer +, outer -, inner +, inner -.
+std::vector<std::string> CircleTangentsWithPen();
 // An accepted run that draws nothing still restores layer group and layer.
 inline const std::vector<std::string> kNothingDrawn{"lg0", "ly0"};
 // No expected lines: the run is rejected and the file stays as it was.

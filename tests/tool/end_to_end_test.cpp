@@ -12,15 +12,6 @@
 
 namespace {
 
-// Circles (0, 0) r 10 and (30, 0) r 5: outer +, outer -, inner +, inner -,
-// after the header's pen state.
-std::vector<std::string> CircleTangentsWithPen() {
-  return Pen({"-96.9346630516603 26.5267996384994 100.267996384994 -6.80653369483397",
-              "100.267996384994 6.80653369483397 -96.9346630516603 -26.5267996384994",
-              "-81.6025403784438 58.6602540378444 91.6025403784439 -41.3397459621556",
-              "91.6025403784439 41.3397459621556 -81.6025403784438 -58.6602540378444"});
-}
-
 const RunCase kCases[] = {
     {"Mode1CircleAtZero", kProgram, {u"1", u"0"}, kHeader + Crlf({"ci 0 0 10"}),
      Pen({"10 100 10 -100"})},
