@@ -3,6 +3,7 @@
 // of those lines. Also the two lines that ignore the pen state, the comment
 // and the drawing area.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -33,7 +34,10 @@ void TOutputLines::Append(std::string_view utf8) {
     blocks_.emplace_back().reserve(std::max(kBlockBytes, room));
   }
   std::string& block = blocks_.back();
-  for (const char c : utf8) block.push_back(c == '\r' || c == '\n' || c == '\0' ? ' ' : c);
+  const size_t start = block.size();
+  block.append(utf8);
+  std::replace_if(block.begin() + static_cast<std::ptrdiff_t>(start), block.end(),
+                  [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
   block += "\r\n";
   lines_.push_back({static_cast<uint32_t>(blocks_.size() - 1), static_cast<uint32_t>(block.size())});
 }

@@ -2,6 +2,7 @@
 #include "platform/Encoding.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -68,6 +69,12 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
   out.reserve(bytes.size());
   size_t i = 0;
   while (i < bytes.size()) {
+    // A run of ASCII, most of a file, goes over in one step.
+    const auto ascii = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    out.append(bytes.begin() + static_cast<std::ptrdiff_t>(i), ascii);
+    i = static_cast<size_t>(ascii - bytes.begin());
+    if (i == bytes.size()) break;
     uint32_t cp = 0;
     const size_t len = Utf8SequenceAt(bytes, i, cp);
     if (len == 0) {

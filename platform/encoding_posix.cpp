@@ -71,14 +71,16 @@ bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
                              points.size() * sizeof(wchar_t));
   if (n < 0) return false;
   const size_t count = static_cast<size_t>(n) / sizeof(wchar_t);
-  text.reserve(count);
+  text.resize(count);
+  size_t out = 0;
   for (size_t i = 0; i < count; ++i) {
     const auto cp = static_cast<uint32_t>(points[i]);
     if (cp < 0x10000) {
-      text.push_back(static_cast<char16_t>(cp));
-    } else {
-      text.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      text.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      text[out++] = static_cast<char16_t>(cp);
+    } else {  // a pair of units: make room for the second
+      text.resize(text.size() + 1);
+      text[out++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      text[out++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
     }
   }
   return true;
@@ -93,22 +95,23 @@ bool EncodeAnsiStrict(std::u16string_view text, std::string& bytes) {
     bytes.assign(text.begin(), text.end());
     return true;
   }
-  points.clear();
+  if (points.size() < text.size()) points.resize(text.size());
+  size_t count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {
-      points.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00)));
+      points[count++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00));
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       return false;  // a lone surrogate is no character
     } else {
-      points.push_back(static_cast<wchar_t>(u));
+      points[count++] = static_cast<wchar_t>(u);
     }
   }
   // At most two bytes a character.
-  bytes.resize(points.size() * 2);
+  bytes.resize(count * 2);
   const ptrdiff_t n = cd.Run(reinterpret_cast<const char*>(points.data()),
-                             points.size() * sizeof(wchar_t), bytes.data(), bytes.size());
+                             count * sizeof(wchar_t), bytes.data(), bytes.size());
   if (n < 0) return false;
   bytes.resize(static_cast<size_t>(n));
   return true;
