@@ -12,7 +12,9 @@
 
 namespace {
 
-// A block holds lines up to this size; a longer line gets one of its own.
+// Blocks start small, so that a run that writes a few lines takes little,
+// and double up to a megabyte; a longer line gets a block of its own.
+constexpr size_t kFirstBlockBytes = size_t{1} << 12;
 constexpr size_t kBlockBytes = size_t{1} << 20;
 
 }  // namespace
@@ -31,7 +33,9 @@ std::u16string TOutputLines::operator[](size_t i) const {
 void TOutputLines::Append(std::string_view utf8) {
   const size_t room = utf8.size() + 2;
   if (blocks_.empty() || blocks_.back().size() + room > blocks_.back().capacity()) {
-    blocks_.emplace_back().reserve(std::max(kBlockBytes, room));
+    const size_t next =
+        blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity(), kBlockBytes);
+    blocks_.emplace_back().reserve(std::max(next, room));
   }
   std::string& block = blocks_.back();
   const size_t start = block.size();
