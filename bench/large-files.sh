@@ -22,7 +22,7 @@ RUNS=5
 STARTUP_RUNS=200
 WINE_RUNS=60
 SEED=517
-PARTS=()
+SECTIONS=()
 TYPICAL_FILE="$ROOT/examples/two-circles.txt"
 TYPICAL_MODE=4
 
@@ -38,16 +38,16 @@ parse_options() {
       --startup-runs) STARTUP_RUNS=$2; shift ;;
       --wine-runs) WINE_RUNS=$2; shift ;;
       --seed) SEED=$2; shift ;;
-      large | startup | wine) PARTS+=("$1") ;;
+      large | startup | wine) SECTIONS+=("$1") ;;
       -h | --help) usage 0 ;;
       *) echo "unknown option or part: $1" >&2; usage 2 >&2 ;;
     esac
     shift
   done
-  ((${#PARTS[@]})) || PARTS=(large startup wine)
+  ((${#SECTIONS[@]})) || SECTIONS=(large startup wine)
 }
 
-wants() { [[ " ${PARTS[*]} " == *" $1 "* ]]; }
+wants() { [[ " ${SECTIONS[*]} " == *" $1 "* ]]; }
 
 # ---- Building ---------------------------------------------------------------
 
