@@ -156,13 +156,12 @@ namespace {
 
 bool BadRound(double ar, double ah) { return ZeroRadius(ar) || ZeroFlatness(ah); }
 
-// Adds a circular or ring solid (kinds 12 to 15) unless drop says it cannot
-// be drawn; last is its last field, the code fl or the inner radius ri.
+// Adds a circular or ring solid (kinds 12 to 15); last is its last field,
+// the code fl or the inner radius ri.
 template <class Solid, class Last>
 void AddRound(TJGdata& d, const TPenState& pen, std::vector<Solid>& list, int32_t& n,
-              int32_t kind, bool drop, double ax, double ay, double ar, double ah,
-              double aka, double asa, double ada, Last last) {
-  if (drop) return;
+              int32_t kind, double ax, double ay, double ar, double ah, double aka,
+              double asa, double ada, Last last) {
   Solid& e = AppendEntity(d, pen, list, n, kind);
   e = Solid{e.att, pen.w_SlCol, ax, ay, ar, ah, aka, asa, ada, last};
 }
@@ -171,24 +170,24 @@ void AddRound(TJGdata& d, const TPenState& pen, std::vector<Solid>& list, int32_
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  AddRound(*this, pen_, EntSldC, EntSldCN, kKindSolidC, BadRound(ar, ah) || !IsSolidCCode(acod),
-           ax, ay, ar, ah, aka, asa, ada, acod);
+  if (BadRound(ar, ah) || !IsSolidCCode(acod)) return;
+  AddRound(*this, pen_, EntSldC, EntSldCN, kKindSolidC, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  AddRound(*this, pen_, EntSldE, EntSldEN, kKindSolidE, BadRound(ar, ah) || !IsSolidDCode(acod),
-           ax, ay, ar, ah, aka, asa, ada, acod);
+  if (BadRound(ar, ah) || !IsSolidDCode(acod)) return;
+  AddRound(*this, pen_, EntSldE, EntSldEN, kKindSolidE, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  AddRound(*this, pen_, EntSldO, EntSldON, kKindSolidO, DegenerateRing(ar, ah, ari), ax, ay,
-           ar, ah, aka, asa, ada, ari);
+  if (DegenerateRing(ar, ah, ari)) return;
+  AddRound(*this, pen_, EntSldO, EntSldON, kKindSolidO, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  AddRound(*this, pen_, EntSldG, EntSldGN, kKindSolidG, DegenerateRing(ar, ah, ari), ax, ay,
-           ar, ah, aka, asa, ada, ari);
+  if (DegenerateRing(ar, ah, ari)) return;
+  AddRound(*this, pen_, EntSldG, EntSldGN, kKindSolidG, ax, ay, ar, ah, aka, asa, ada, ari);
 }

@@ -114,17 +114,16 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     std::u16string_view m) {
   if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
   if (CoincideOnceWritten(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  // A copy: m may be one of the buffer's lines, which the first two lines
-  // written here can move.
-  std::u16string text(m);
+  std::u16string length_text;
   if (IsBlank(m)) {
     const double length = PointDistance(lx1, ly1, lx2, ly2);
     if (!std::isfinite(length)) return;
-    text = exchange_line::DimensionLengthText(length);
+    length_text = exchange_line::DimensionLengthText(length);
+    m = length_text;
   }
   SendMem(u"msg");
   SendReals(*this, "", {lx1, ly1, lx2, ly2});
-  SendText(*this, "cs", tx1, ty1, tx2, ty2, text);
+  SendText(*this, "cs", tx1, ty1, tx2, ty2, m);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

@@ -26,6 +26,7 @@ inline bool Coincide(double x1, double y1, double x2, double y2) {
 // 1e4 and more can be; the texts are compared only where the relative
 // difference is small enough for that.
 inline bool SameOnceWritten(double a, double b) {
+  if (a == b) return true;  // every line parallel to an axis: no formatting
   if (std::fabs(a - b) > 1e-14 * std::fmax(std::fabs(a), std::fabs(b))) return false;
   return FloatStr(a) == FloatStr(b);
 }

@@ -127,7 +127,6 @@ void TJGdata::S_Mbs(int32_t mbs) {
 void TJGdata::S_Font(std::u16string_view fnt) {
   const std::u16string_view font = PreparedFont(fnt);
   if (!pen_.w_FlgFont && font == pen_.w_Font) return;
-  // Kept before the line is buffered: fnt may be one of the buffer's lines.
   pen_.w_Font = font;
   pen_.w_FlgFont = false;
   SendMem(CodeAnd(u"cn\"$", pen_.w_Font));

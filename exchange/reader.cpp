@@ -73,7 +73,6 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 
 void TJGdata::ParseText(std::u16string_view text) {
   ExchangeReader reader(*this, pen_);
-  // The first NUL ends the text.
-  ForEachLine(text.substr(0, text.find(u'\0')),
-              [&](std::u16string_view line) { reader.ParseLine(line); });
+  TextSink sink(reader);
+  sink(text);
 }

@@ -94,7 +94,6 @@ void EncodeLine(std::u16string_view line, std::string& out) {
   }
 }
 
-
 // Calls ascii(part) for the parts of s made of ASCII only and other(piece)
 // for each line (with its line feed) that holds anything else, in order.
 // ASCII is itself in every ANSI code page, so only those lines need the
@@ -121,7 +120,6 @@ void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
     i = end;
   }
 }
-
 
 template <class View>
 bool IsAscii(View s) {

@@ -28,7 +28,6 @@ constexpr int kBisections = 100;
 // touch within rounding have one touching tangent, not none or two.
 constexpr double kTouchRounding = 1e-14;
 
-
 // The pair scaled to size about 1, curve 2's centre at the origin.
 struct TPairFrame {
   double dx = 0, dy = 0;  // curve 1's centre

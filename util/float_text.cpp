@@ -77,7 +77,6 @@ char* FormatNonZero(char* p, double x) {
   return AppendSmall(p, std::abs(e - 1));
 }
 
-
 template <class Text>
 void AppendTo(Text& out, double x) {
   // Zero of either sign gives "0"; NaN and infinities have no text the host
