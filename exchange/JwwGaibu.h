@@ -147,7 +147,8 @@ enum TJwwKind : int32_t {
 };
 
 // The output lines of TJGdata (t_Mem). Each line is kept once, as UTF-8
-// followed by CR LF, back to back in blocks of a megabyte: the bytes the
+// followed by CR LF, back to back in blocks that start at 4 KB and double up
+// to a megabyte (a longer line gets a block of its own): the bytes the
 // exchange file gets in UTF-8, so that a run writing back a whole drawing
 // needs neither an object per line nor a second copy to write, and its
 // buffer never moves. A line can never hold CR, LF or NUL: each becomes a

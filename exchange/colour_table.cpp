@@ -1,10 +1,12 @@
 // Exchange numbers of colours and line types: the settings dialog's list
-// positions converted to exchange numbers (ConvCol, ConvLtp) and the RGB value
-// of each exchange colour that has one (SxfRGB).
+// positions converted to exchange numbers (ConvCol, ConvLtp, by the list
+// segments of dialog_lists.h) and the RGB value of each exchange colour that
+// has one (SxfRGB).
 #include <array>
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/dialog_lists.h"
 
 namespace {
 
@@ -37,17 +39,24 @@ int32_t Packed(Rgb c) { return c.r + 256 * c.g + 65536 * c.b; }
 
 }  // namespace
 
+int32_t ExchangeNumberAt(std::span<const TDialogListSegment> segments,
+                         int32_t position) {
+  int32_t first = 1;  // list position of the segment's first entry
+  for (size_t k = 0; k + 1 < segments.size(); ++k) {
+    if (position < first + segments[k].count) {
+      return segments[k].firstNumber + (position - first);
+    }
+    first += segments[k].count;
+  }
+  return AddWrapping(position, segments.back().firstNumber - first);
+}
+
 int32_t TJGdata::ConvCol(int32_t index) const {
-  if (index <= 0) return CurCol;
-  if (index <= 9) return index;
-  return AddWrapping(index, 91);  // 10 -> 101 (SXF colour 1)
+  return index <= 0 ? CurCol : ExchangeNumberAt(kColourSegments, index);
 }
 
 int32_t TJGdata::ConvLtp(int32_t index) const {
-  if (index <= 0) return CurLtp;
-  if (index <= 9) return index;
-  if (index <= 18) return index + 1;  // random and double-length: 11..19
-  return AddWrapping(index, 12);      // 19 -> 31 (SXF line type 1)
+  return index <= 0 ? CurLtp : ExchangeNumberAt(kLineTypeSegments, index);
 }
 
 int32_t TJGdata::SxfRGB(int32_t n) {

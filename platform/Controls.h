@@ -34,6 +34,18 @@ struct ComboBoxModel {
     ItemIndex = (i >= 0 && i < static_cast<int>(Items.size())) ? i : -1;
     if (!Editable) Text = ItemIndex >= 0 ? Items[ItemIndex] : std::u16string();
   }
+  // Takes the edit text of an editable list, typed or picked: the selected
+  // entry is the first that reads the same, or none.
+  void SetEditText(std::u16string text) {
+    Text = std::move(text);
+    ItemIndex = -1;
+    for (size_t i = 0; i < Items.size(); ++i) {
+      if (Items[i] == Text) {
+        ItemIndex = static_cast<int>(i);
+        break;
+      }
+    }
+  }
 };
 
 struct ListBoxModel {

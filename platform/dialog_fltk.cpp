@@ -310,15 +310,7 @@ class FltkDialog {
     }
     view_.ComboBox1.Select(combo1_->value());
     view_.ComboBox2.Select(combo2_->value());
-    ComboBoxModel& widths = view_.ComboBox3;
-    widths.Text = Utf8ToUtf16(combo3_->value());
-    widths.ItemIndex = -1;
-    for (size_t i = 0; i < widths.Items.size(); ++i) {
-      if (widths.Items[i] == widths.Text) {
-        widths.ItemIndex = static_cast<int>(i);
-        break;
-      }
-    }
+    view_.ComboBox3.SetEditText(Utf8ToUtf16(combo3_->value()));
     view_.ListBox1.ItemIndex = list_->value() - 1;
   }
 

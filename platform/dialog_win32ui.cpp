@@ -326,13 +326,7 @@ class Win32Dialog {
     }
     view_.ComboBox1.Select(Selected(layout::Control::ComboBox1, CB_GETCURSEL));
     view_.ComboBox2.Select(Selected(layout::Control::ComboBox2, CB_GETCURSEL));
-    ComboBoxModel& widths = view_.ComboBox3;
-    widths.Text = WindowText(Find(layout::Control::ComboBox3));
-    const int picked = Selected(layout::Control::ComboBox3, CB_GETCURSEL);
-    widths.ItemIndex =
-        picked >= 0 && picked < static_cast<int>(widths.Items.size()) &&
-                widths.Items[picked] == widths.Text
-            ? picked : -1;
+    view_.ComboBox3.SetEditText(WindowText(Find(layout::Control::ComboBox3)));
     view_.ListBox1.ItemIndex = Selected(layout::Control::ListBox1, LB_GETCURSEL);
   }
 
@@ -377,10 +371,8 @@ class Win32Dialog {
     const ComboBoxModel& widths = view_.ComboBox3;
     HWND combo3 = Find(Control::ComboBox3);
     PushItems(combo3, widths.Items, shown3_, CB_RESETCONTENT, CB_ADDSTRING);
-    const int i = widths.ItemIndex;
-    if (i >= 0 && i < static_cast<int>(widths.Items.size()) &&
-        widths.Items[i] == widths.Text) {
-      Select(Control::ComboBox3, i, CB_GETCURSEL, CB_SETCURSEL);
+    if (widths.ItemIndex >= 0) {
+      Select(Control::ComboBox3, widths.ItemIndex, CB_GETCURSEL, CB_SETCURSEL);
     }
     SetText(combo3, widths.Text);
     // Setting the text selects it, and the combo box's edit field shows its

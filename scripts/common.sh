@@ -93,9 +93,10 @@ build_program() {
 }
 
 WINDOWS_TOOLCHAIN=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake")
-build_linux() { configure_and_build build; }
+# The test run's Linux and Windows builds treat any warning as an error.
+build_linux() { configure_and_build build -DM517_WERROR=ON; }
 build_asan() { configure_and_build build-asan -DM517_SANITIZE=ON; }
-build_windows() { configure_and_build build-win "${WINDOWS_TOOLCHAIN[@]}"; }
+build_windows() { configure_and_build build-win "${WINDOWS_TOOLCHAIN[@]}" -DM517_WERROR=ON; }
 
 # Wine in a prefix of its own under the Windows build folder, in Japanese
 # (code page 932, as the host's users run the tool), with no debug output

@@ -1,30 +1,24 @@
 // The settings dialog: its colour and line-type lists, and the handlers of
 // OK, Cancel, the close box, the preset buttons and the preset list. Only the
 // OK button takes the controls' values into col, ltp and wid.
+#include <span>
+#include <string_view>
+
+#include "exchange/dialog_lists.h"
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-void AddNumbered(platform::ComboBoxModel& box, const std::u16string& text,
-                 int32_t first, int32_t last) {
-  for (int32_t k = first; k <= last; ++k) box.Add(text + IntStr(k));
-}
-
-void FillColourList(platform::ComboBoxModel& box) {
+void FillList(platform::ComboBoxModel& box, std::u16string_view current,
+              std::span<const TDialogListSegment> segments) {
   box.Clear();
-  box.Add(u"現在線色");
-  AddNumbered(box, u"線色", 1, 9);
-  AddNumbered(box, u"SXF-", 1, 256);
-}
-
-void FillLineTypeList(platform::ComboBoxModel& box) {
-  box.Clear();
-  box.Add(u"現在線種");
-  AddNumbered(box, u"線種", 1, 9);
-  AddNumbered(box, u"ランダム線", 1, 5);
-  AddNumbered(box, u"倍長線種", 1, 4);
-  AddNumbered(box, u"SXF-", 1, 32);
+  box.Add(std::u16string(current));
+  for (const TDialogListSegment& segment : segments) {
+    for (int32_t k = 1; k <= segment.count; ++k) {
+      box.Add(std::u16string(segment.label) + IntStr(k));
+    }
+  }
 }
 
 bool HasSelection(const platform::ListBoxModel& list) {
@@ -35,12 +29,11 @@ bool HasSelection(const platform::ListBoxModel& list) {
 }  // namespace
 
 void TForm1::FillDialog() {
-  FillColourList(ComboBox1);
-  FillLineTypeList(ComboBox2);
-  ComboBox3.Text.clear();
+  FillList(ComboBox1, kCurrentColourEntry, kColourSegments);
+  FillList(ComboBox2, kCurrentLineTypeEntry, kLineTypeSegments);
   ComboBox1.Select(col);
   ComboBox2.Select(ltp);
-  if (wid >= 0) ComboBox3.Text = IntStr(wid);
+  ComboBox3.SetEditText(wid >= 0 ? IntStr(wid) : std::u16string());
 }
 
 void TForm1::Button1Click() {
@@ -76,5 +69,5 @@ void TForm1::ListBox1Click() {
   s = SubStrFrom(s, p + 3);
   const int32_t q = StrPos0(u" W=", s);
   ComboBox2.Select(StrToIntSafe(SubStr(s, 0, q)));
-  ComboBox3.Text = SubStrFrom(s, q + 3);
+  ComboBox3.SetEditText(SubStrFrom(s, q + 3));
 }

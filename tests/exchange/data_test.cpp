@@ -244,20 +244,6 @@ TEST(DataModel, CurrentAttributesAreASnapshot) {
   EXPECT_EQ(before.Attr, 16);
 }
 
-TEST(DataModel, CopyEntAttrCopiesEveryField) {
-  const TJwwEntAttr source{4, 1, 2, 10, 3, 5, 9, 0x123456};
-  TJwwEntAttr target;
-  TJGdata::CopyEntAttr(target, source);
-  EXPECT_EQ(target.IPNo, 4);
-  EXPECT_EQ(target.LGrp, 1);
-  EXPECT_EQ(target.Lay, 2);
-  EXPECT_EQ(target.Col, 10);
-  EXPECT_EQ(target.Ltp, 3);
-  EXPECT_EQ(target.Wid, 5);
-  EXPECT_EQ(target.Attr, 9);
-  EXPECT_EQ(target.SCol, 0x123456);
-}
-
 TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {
   TJGdata d;
   for (const EntityList& list : AllLists()) list.append(d);

@@ -58,6 +58,7 @@ TEST_F(Dialog, ShowsTheSavedChoices) {
   EXPECT_EQ(fresh->ComboBox1.ItemIndex, 3);
   EXPECT_EQ(fresh->ComboBox2.ItemIndex, 19);
   EXPECT_EQ(fresh->ComboBox3.Text, u"25");
+  EXPECT_EQ(fresh->ComboBox3.ItemIndex, 4);  // the width entry "25"
 
   ASSERT_TRUE(dir_.WriteFile(u"m517.dat", "1\r\n2\r\n0\r\n0\r\n-1\r\n0\r\n"));
   EXPECT_EQ(Show()->ComboBox3.Text, u"");  // the current width
@@ -142,6 +143,7 @@ struct PresetCase {
   int lineType;
   std::u16string width;
   std::u16string entry;
+  int widthEntry;  // the width list's entry that reads the same, or -1
 };
 
 void PrintTo(const PresetCase& c, std::ostream* os) {
@@ -171,15 +173,16 @@ TEST_P(DialogPresets, RegisterThenApply) {
   EXPECT_EQ(form->ComboBox1.ItemIndex, c.colour);
   EXPECT_EQ(form->ComboBox2.ItemIndex, c.lineType);
   EXPECT_EQ(form->ComboBox3.Text, c.width);
+  EXPECT_EQ(form->ComboBox3.ItemIndex, c.widthEntry);
   EXPECT_EQ(form->col, 0) << "only OK takes the controls' values";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, DialogPresets,
-    ::testing::Values(PresetCase{3, 5, u"25", u"C=3 L=5 W=25"},
-                      PresetCase{3, 5, u"", u"C=3 L=5 W="},
-                      PresetCase{12, 40, u"0.5 mm", u"C=12 L=40 W=0.5 mm"},
-                      PresetCase{-1, -1, u"", u"C=-1 L=-1 W="}));
+    ::testing::Values(PresetCase{3, 5, u"25", u"C=3 L=5 W=25", 4},
+                      PresetCase{3, 5, u"", u"C=3 L=5 W=", 0},
+                      PresetCase{12, 40, u"0.5 mm", u"C=12 L=40 W=0.5 mm", -1},
+                      PresetCase{-1, -1, u"", u"C=-1 L=-1 W=", 0}));
 
 TEST_F(Dialog, ClickWithoutSelectionChangesNothing) {
   const auto form = Show();
