@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace exchange_line {
 
@@ -46,13 +47,12 @@ inline void AppendInt(std::string& line, int32_t value) {
 }
 
 // The text of a dimension without its own: its length rounded half up to a
-// multiple of 1e-10. Floating point throughout: length / 1e-10 overflows a
-// 64-bit integer above about 9e8. Where even the double overflows, the length
-// is kept as it is; its 15 written digits cannot show the rounding anyway.
+// multiple of the rounding grid. Where the quotient by the grid overflows
+// the double, the length is kept as it is; its 15 written digits cannot show
+// the rounding anyway.
 inline std::u16string DimensionLengthText(double length) {
-  const double steps = length / 1e-10;
-  if (!std::isfinite(steps)) return FloatStr(length);
-  return FloatStr(std::trunc(steps + 0.5) * 1e-10);
+  if (!std::isfinite(length / kRoundingGrid)) return FloatStr(length);
+  return FloatStr(RoundToGrid(length));
 }
 
 }  // namespace exchange_line

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "exchange/defaults.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -49,4 +49,4 @@ bool IsUsableCurve(const TCurve& c) {
   return finite && c.r > kDrawTol && c.he > kDrawTol;
 }
 
-bool IsCircular(const TCurve& c) { return std::fabs(c.he - 1) <= 1e-10; }
+bool IsCircular(const TCurve& c) { return std::fabs(c.he - 1) <= kDrawTol; }

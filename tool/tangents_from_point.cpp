@@ -9,6 +9,7 @@
 #include "tool/picked_curves.h"
 #include "tool/tangent_line.h"
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::optional<TangentPair> CircleTangentsFrom(const TCurve& c, double px,
                                               double py, double reach) {
   const double d = PointDistance(c.cx, c.cy, px, py);
   const double sq = d * d - c.r * c.r;
-  if (sq <= 1e-10) return std::nullopt;
+  if (sq <= kDrawTol) return std::nullopt;  // the point is on the circle or inside
   double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
   if (CircleIntersect(c.cx, c.cy, c.r, px, py, std::sqrt(sq), t1x, t1y, t2x,
                       t2y) != 2) {

@@ -5,23 +5,18 @@
 
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
+#include "util/tolerances.h"
 
 namespace {
 
-// Equal reals, snapped angles and the rounding grid of CircleIntersect.
-constexpr double kTol = 1e-10;
-
-// pi/180 to 15 significant digits; the host's rotations use this value.
+// pi/180 to 15 significant digits; the host's rotations use this value
+// (DegToRad divides by 180 and multiplies by pi, which differs in the last
+// bit for some angles).
 constexpr double kDegToRad = 0.017453292519943277778;
 
 // 2*pi to 15 significant digits (not the full-precision value), so that
 // angles agree with the host's to the last bit.
 constexpr double kTurn = 6.28318530717958;
-
-// Rounds v to the grid of 1e-10, half up for positive values. Done in
-// floating point: v / 1e-10 exceeds any 64-bit integer on ordinary drawings
-// (the Heron product of a 300 mm circle and a point 1.8 m away is ~7e10).
-double RoundToGrid(double v) { return kTol * std::trunc(v / kTol + 0.5); }
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void RotatePointDeg(double px, double py, double cx, double cy, double a,
 }
 
 double VectorAngle(double dx, double dy) {
-  if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14) return 0.0;
+  if (std::fabs(dx) < kZeroVector && std::fabs(dy) < kZeroVector) return 0.0;
   const double r = PortableAtan2(dy, dx);
   if (SameReal(0.0, r)) return 0.0;
   return r < 0 ? r + kTurn : r;
@@ -52,7 +47,7 @@ double NormalizeDeg(double x) {
   x = std::fmod(x, 360.0);
   if (x < 0) x += 360.0;
   if (x >= 360.0) x -= 360.0;  // a tiny negative x rounds up to 360
-  if (std::fabs(x) <= kTol || std::fabs(std::fabs(x) - 360.0) <= kTol)
+  if (std::fabs(x) <= kDrawTol || std::fabs(std::fabs(x) - 360.0) <= kDrawTol)
     return 0.0;
   return x;
 }
@@ -77,14 +72,14 @@ void EllipsePointDeg(double cx, double cy, double r, double he, double ka,
   EllipsePoint(cx, cy, r, he, DegToRad(ka), DegToRad(t), x, y);
 }
 
-bool SameReal(double a, double b) { return std::fabs(a - b) <= kTol; }
+bool SameReal(double a, double b) { return std::fabs(a - b) <= kDrawTol; }
 
 int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
                         double cy2, double r2, double& x1, double& y1,
                         double& x2, double& y2) {
   const double dx = cx1 - cx2;
   const double dy = cy1 - cy2;
-  if (std::fabs(dx) < kTol && std::fabs(dy) < kTol) return 0;
+  if (std::fabs(dx) < kDrawTol && std::fabs(dy) < kDrawTol) return 0;
 
   // Frame: origin centre 2, x axis towards centre 1.
   const double phi = VectorAngle(dx, dy);

@@ -1,0 +1,37 @@
+// The tolerances and grids of the whole system, each named once with the
+// reason for its value. Constructions, geometry helpers and the exchange
+// rules take them from here; no other file writes such a number bare.
+#pragma once
+
+#include <cmath>
+
+// Equal reals, coincident points, zero radii and flatness, snapped angles:
+// the host's own drawing tolerance, so the tool calls equal what the host
+// draws as one.
+inline constexpr double kDrawTol = 1e-10;
+
+// The grid that lengths and the intermediate values of circle intersection
+// are rounded to, so that a touching pair stays touching after rounding.
+inline constexpr double kRoundingGrid = 1e-10;
+
+// A vector shorter than this in both parts has no direction (VectorAngle):
+// far below the drawing tolerance, so that tiny true vectors keep theirs.
+inline constexpr double kZeroVector = 1e-14;
+
+// Solid corners the reader takes as one: tighter than the drawing
+// tolerance, because the reader must tell a triangle from a quadrilateral
+// whose corners the host keeps apart, while the output commands merge
+// corners the host would draw as one point.
+inline constexpr double kSolidCornerTol = 1e-12;
+
+// Relative rounding of a sum of a few products of doubles: a difference at
+// or below this times the operands' size is taken as zero (touching curves).
+inline constexpr double kTouchRounding = 1e-14;
+
+// v rounded half up (for positive v) to a multiple of kRoundingGrid. In
+// floating point throughout: v / kRoundingGrid exceeds any 64-bit integer on
+// ordinary drawings (~7e10 for the Heron product of a 300 mm circle and a
+// point 1.8 m away). An overflowing quotient gives an infinite result.
+inline double RoundToGrid(double v) {
+  return kRoundingGrid * std::trunc(v / kRoundingGrid + 0.5);
+}
