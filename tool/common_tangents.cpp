@@ -52,22 +52,17 @@ int FoundTangent(const TCurve& c1, const TCurve& c2,
   return nearest;
 }
 
-// The line of tangent i, polished within its share of the turn.
-TSegment TangentLine(const TCurve& c1, const TCurve& c2,
-                     const std::vector<TCommonTangent>& normals, std::size_t i,
-                     double reach) {
-  TSegment line = CommonTangentSegment(c1, normals[i].phi, reach);
-  PolishedCommonTangentSegment(c1, c2, normals[i], MaxPolishTurn(normals, i),
-                               reach, true, line);
-  return line;
-}
-
 std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
                                     double reach) {
   const std::vector<TCommonTangent> normals = CommonTangentNormals(c1, c2);
   std::vector<bool> drawn(normals.size(), false);
   std::vector<TSegment> lines;
   if (normals.empty()) return lines;
+  std::vector<TSegment> polished;
+  for (const TCommonTangent& t : normals) {
+    polished.push_back(CommonTangentSegment(c1, t.phi, reach));
+  }
+  PolishCommonTangentLines(c1, c2, normals, reach, true, polished);
   std::size_t left = normals.size();
   for (const TSearchCandidate& candidate : SearchCandidates(c1, c2)) {
     if (left == 0) break;  // nothing a candidate could still put first
@@ -75,10 +70,10 @@ std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
     if (i < 0 || drawn[i]) continue;
     drawn[i] = true;
     --left;
-    lines.push_back(TangentLine(c1, c2, normals, i, reach));
+    lines.push_back(polished[i]);
   }
   for (std::size_t i = 0; i < normals.size(); ++i) {
-    if (!drawn[i]) lines.push_back(TangentLine(c1, c2, normals, i, reach));
+    if (!drawn[i]) lines.push_back(polished[i]);
   }
   return lines;
 }

@@ -4,7 +4,6 @@
 // their two coinciding touching lines. Each line is then polished to the
 // last digits, as the search's are.
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 #include "tool/common_tangents_parts.h"
@@ -62,12 +61,9 @@ std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
   // The polish sees exact circles: flatness and tilt play no part here.
   const TCurve round1{c1.cx, c1.cy, c1.r}, round2{c2.cx, c2.cy, c2.r};
   std::vector<TSegment> lines;
-  for (std::size_t i = 0; i < tangents.size(); ++i) {
-    TSegment line = ClosedFormLine(c1, tangents[i].phi, reach);
-    PolishedCommonTangentSegment(round1, round2, tangents[i],
-                                 MaxPolishTurn(tangents, i), reach, false,
-                                 line);
-    lines.push_back(line);
+  for (const TCommonTangent& t : tangents) {
+    lines.push_back(ClosedFormLine(c1, t.phi, reach));
   }
+  PolishCommonTangentLines(round1, round2, tangents, reach, false, lines);
   return lines;
 }

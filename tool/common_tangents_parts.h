@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <vector>
 
 #include "tool/Tangents.h"
@@ -70,15 +69,22 @@ std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
 // to (-1e-10, pi - 1e-10] (as CommonTangentSegment) when `reduced`, else
 // from the end in the direction phi + pi/2. Returns false, leaving `line`
 // alone, where double-double overflows (magnitudes above about 1e290).
-// How far (radians) the polish may turn tangent i of `tangents`: at most
-// 1e-7, and a quarter of the turn to the nearest other one.
-double MaxPolishTurn(const std::vector<TCommonTangent>& tangents,
-                     std::size_t i);
-
-bool PolishedCommonTangentSegment(const TCurve& c1, const TCurve& c2,
-                                  const TCommonTangent& tangent,
-                                  double max_turn, double reach, bool reduced,
-                                  TSegment& line);
+// Polishes the drawn lines of common tangents: lines[i] is the line of
+// tangents[i] as first drawn. Each tangent's normal gets up to two Newton
+// steps, with the mismatch evaluated in double-double from the given
+// numbers, and its line is drawn anew from the contact with curve 1 and
+// the ends computed in double-double and rounded once. The steps are kept
+// only when they lower the mismatch and turn the normal by at most 1e-7
+// radians and a quarter of the turn to the nearest other tangent, so no
+// tangent leaves its place among the others; a touching tangent keeps its
+// normal. The new line starts from the end in its direction reduced to
+// (-1e-10, pi - 1e-10] (as CommonTangentSegment) when `reduced`, else from
+// the end in the direction phi + pi/2. A line whose double-double values
+// overflow (magnitudes above about 1e290) stays as it was.
+void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
+                              const std::vector<TCommonTangent>& tangents,
+                              double reach, bool reduced,
+                              std::vector<TSegment>& lines);
 
 // The drawn line of the common tangent whose normal on curve 1 is phi:
 // centred on the contact with curve 1, from the end in the line's direction

@@ -43,7 +43,7 @@ void TiltCosSin(double deg, TDd& c, TDd& s) {
   const TDd r = kRadPerDeg * x;
   const TDd r2 = r * r;
   TDd sin = r, cos{1, 0}, sin_term = r, cos_term{1, 0};
-  for (int k = 1; k <= kSeriesTerms; ++k) {
+  for (int k = 1; k <= kSeriesTerms && x != 0; ++k) {
     sin_term = -(sin_term * r2) / static_cast<double>((2 * k) * (2 * k + 1));
     cos_term = -(cos_term * r2) / static_cast<double>((2 * k - 1) * (2 * k));
     sin = sin + sin_term;
@@ -91,7 +91,7 @@ struct TMismatch {
   double df = 0;   // dF/dphi, to about 16
 };
 
-TMismatch Evaluate(const TCurveDd& k1, const TCurveDd& k2, const TDd& dx,
+TMismatch Mismatch(const TCurveDd& k1, const TCurveDd& k2, const TDd& dx,
                    const TDd& dy, bool inner, const TNormal& n) {
   TDd p1, q1, w1, p2, q2, w2;
   Support(k1, n, p1, q1, w1);
@@ -139,10 +139,9 @@ bool IsFinite(const TSegment& s) {
          std::isfinite(s.y2);
 }
 
-}  // namespace
-
-double MaxPolishTurn(const std::vector<TCommonTangent>& tangents,
-                     std::size_t i) {
+// How far (radians) the polish may turn tangent i: kPolishTurn, and a
+// quarter of the turn to the nearest other tangent.
+double MaxTurn(const std::vector<TCommonTangent>& tangents, std::size_t i) {
   double turn = kPolishTurn;
   for (std::size_t j = 0; j < tangents.size(); ++j) {
     if (j == i) continue;
@@ -153,40 +152,60 @@ double MaxPolishTurn(const std::vector<TCommonTangent>& tangents,
   return turn;
 }
 
-bool PolishedCommonTangentSegment(const TCurve& c1, const TCurve& c2,
-                                  const TCommonTangent& tangent,
-                                  double max_turn, double reach, bool reduced,
-                                  TSegment& line) {
-  const TCurveDd k1 = ToDd(c1), k2 = ToDd(c2);
-  const TDd dx = dd::TwoSum(c1.cx, -c2.cx), dy = dd::TwoSum(c1.cy, -c2.cy);
-  double s = 0, c = 1;
-  PortableSinCos(tangent.phi, s, c);
-  const TNormal start = Normalized(TDd{c, 0}, TDd{s, 0});
-  TNormal n = start;
-  // A touching tangent is a double zero of F, where Newton's steps on F
-  // crawl: the search's extremum stands.
-  if (!tangent.touching) {
-    const TMismatch before = Evaluate(k1, k2, dx, dy, tangent.inner, start);
-    for (int i = 0; i < kNewtonSteps; ++i) {
-      const TMismatch m = Evaluate(k1, k2, dx, dy, tangent.inner, n);
-      if (!(m.df != 0)) break;
+// A pair of curves in double-double, prepared once for all its tangents.
+class TPair {
+ public:
+  TPair(const TCurve& c1, const TCurve& c2)
+      : k1_(ToDd(c1)), k2_(ToDd(c2)),
+        dx_(dd::TwoSum(c1.cx, -c2.cx)), dy_(dd::TwoSum(c1.cy, -c2.cy)) {}
+
+  // The line of the tangent after the polish (or at its own normal, where
+  // the polish is not kept).
+  TSegment Line(const TCommonTangent& tangent, double max_turn, double reach,
+                bool reduced) const {
+    double s = 0, c = 1;
+    PortableSinCos(tangent.phi, s, c);
+    const TNormal start = Normalized(TDd{c, 0}, TDd{s, 0});
+    // A touching tangent is a double zero of F, where Newton's steps on F
+    // crawl: the search's extremum stands.
+    if (tangent.touching) return LineOfNormal(k1_, start, reach, reduced);
+    TNormal n = start;
+    TMismatch m = Evaluate(tangent.inner, n);
+    const double before = std::fabs(dd::ToDouble(m.f));
+    for (int i = 0; i < kNewtonSteps && m.df != 0; ++i) {
       const double step = dd::ToDouble(m.f) / m.df;
       n = Normalized(n.x + n.y * step, n.y - n.x * step);
+      m = Evaluate(tangent.inner, n);
     }
-    const TMismatch after = Evaluate(k1, k2, dx, dy, tangent.inner, n);
-    // The sine of the turn, and its cosine (the turn is below 90 degrees).
+    // The sine and cosine of the turn: kept only when it lowers the
+    // mismatch and stays with its own tangent.
     const double sin_turn =
         std::fabs(dd::ToDouble(start.x * n.y - start.y * n.x));
     const double cos_turn = dd::ToDouble(start.x * n.x + start.y * n.y);
-    // Kept only when it lowers the mismatch and stays with its own tangent.
-    const bool lower =
-        std::fabs(dd::ToDouble(after.f)) <= std::fabs(dd::ToDouble(before.f));
-    if (!(lower && cos_turn > 0 && sin_turn <= max_turn)) {
-      n = start;
-    }
+    const bool keep = std::fabs(dd::ToDouble(m.f)) <= before &&
+                      cos_turn > 0 && sin_turn <= max_turn;
+    return LineOfNormal(k1_, keep ? n : start, reach, reduced);
   }
-  const TSegment polished = LineOfNormal(k1, n, reach, reduced);
-  if (!IsFinite(polished)) return false;
-  line = polished;
-  return true;
+
+ private:
+  TMismatch Evaluate(bool inner, const TNormal& n) const {
+    return Mismatch(k1_, k2_, dx_, dy_, inner, n);
+  }
+
+  TCurveDd k1_, k2_;
+  TDd dx_, dy_;
+};
+
+}  // namespace
+
+void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
+                              const std::vector<TCommonTangent>& tangents,
+                              double reach, bool reduced,
+                              std::vector<TSegment>& lines) {
+  const TPair pair(c1, c2);
+  for (std::size_t i = 0; i < tangents.size() && i < lines.size(); ++i) {
+    const TSegment polished =
+        pair.Line(tangents[i], MaxTurn(tangents, i), reach, reduced);
+    if (IsFinite(polished)) lines[i] = polished;
+  }
 }
