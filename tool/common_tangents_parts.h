@@ -59,16 +59,6 @@ struct TCommonTangent {
 std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
                                                  const TCurve& c2);
 
-// The drawn line of a common tangent after up to two Newton steps on its
-// normal, with the mismatch evaluated in double-double from the given
-// numbers; the contact with curve 1 and the ends are computed in
-// double-double too and rounded once. The steps are kept only when they
-// lower the mismatch and turn the normal by at most max_turn radians, so
-// the tangent never leaves its place among the others; a touching tangent
-// keeps its normal. The line starts from the end in its direction reduced
-// to (-1e-10, pi - 1e-10] (as CommonTangentSegment) when `reduced`, else
-// from the end in the direction phi + pi/2. Returns false, leaving `line`
-// alone, where double-double overflows (magnitudes above about 1e290).
 // Polishes the drawn lines of common tangents: lines[i] is the line of
 // tangents[i] as first drawn. Each tangent's normal gets up to two Newton
 // steps, with the mismatch evaluated in double-double from the given

@@ -113,7 +113,7 @@ TNormal Normalized(TDd x, TDd y) {
 }
 
 // The line along the tangent with outward normal n of curve 1, centred on
-// its contact; its first end as PolishedCommonTangentSegment says.
+// its contact; its first end as PolishCommonTangentLines says.
 TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
                       bool reduced) {
   TDd p, q, w;
