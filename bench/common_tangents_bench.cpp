@@ -1,6 +1,7 @@
 // Time of one mode-4 construction on ellipse pairs: the complete search
-// (CommonTangentLines) beside the earlier fixed-budget search it replaced.
-// The counter "lines" is the number of lines each draws.
+// (CommonTangentLines, every line polished to its last digits) beside the
+// earlier fixed-budget search it replaced, and on a circle pair (closed
+// form and polish). The counter "lines" is the number of lines each draws.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -33,6 +34,18 @@ void BM_CommonTangentLines(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(lines);
 }
 
+void BM_CircleCommonTangentLines(benchmark::State& state) {
+  const TCurve c1{0, 0, 10, 1, 0}, c2{30, 5, 6, 1, 0};
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    std::vector<TSegment> out = CommonTangentLines(c1, c2, kReach);
+    lines = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetLabel("circles");
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
 void BM_FixedBudgetSearch(benchmark::State& state) {
   const TCurve* pair = kPairs[state.range(0)];
   std::size_t lines = 0;
@@ -48,6 +61,7 @@ void BM_FixedBudgetSearch(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CommonTangentLines)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CircleCommonTangentLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedBudgetSearch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

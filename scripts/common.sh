@@ -11,7 +11,7 @@ PACKAGES_MINGW=(g++-mingw-w64-x86-64)
 PACKAGES_WINE=(wine wine64 locales)
 # Everything the builds and the tests need on Debian.
 PACKAGES=(
-  "${PACKAGES_LINUX[@]}" libgtest-dev googletest libbenchmark-dev
+  "${PACKAGES_LINUX[@]}" libgtest-dev googletest libbenchmark-dev libboost-dev
   "${PACKAGES_MINGW[@]}" "${PACKAGES_WINE[@]}"
   xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev imagemagick
   clang libclang-rt-14-dev

@@ -1,7 +1,8 @@
 // Mode 4's lines: circle pairs in closed form; pairs with an elliptic curve
 // by the sampling search, whose refined candidates fix the order of the
 // tangents they find, followed by the tangents they miss. Every line is
-// drawn from the common tangent's own contact and direction.
+// drawn from the common tangent's own contact and direction, polished to the
+// last digits.
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -31,7 +32,7 @@ double TurnDistance(double a, double b) {
 // The tangent a refined candidate found, as an index into `normals`, or -1.
 int FoundTangent(const TCurve& c1, const TCurve& c2,
                  const TSearchCandidate& candidate,
-                 const std::vector<double>& normals) {
+                 const std::vector<TCommonTangent>& normals) {
   double angle = candidate.angle;
   double mismatch = candidate.mismatch;
   RefineCommonTangent(candidate.family2, angle, mismatch, c1, c2);
@@ -42,9 +43,9 @@ int FoundTangent(const TCurve& c1, const TCurve& c2,
   const double phi = ContactNormal(c1, candidate.family2 ? k.beta : k.alpha);
   int nearest = -1;
   for (int i = 0; i < static_cast<int>(normals.size()); ++i) {
-    const double d = TurnDistance(phi, normals[i]);
+    const double d = TurnDistance(phi, normals[i].phi);
     if (d <= kSameTangent &&
-        (nearest < 0 || d < TurnDistance(phi, normals[nearest]))) {
+        (nearest < 0 || d < TurnDistance(phi, normals[nearest].phi))) {
       nearest = i;
     }
   }
@@ -53,10 +54,15 @@ int FoundTangent(const TCurve& c1, const TCurve& c2,
 
 std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
                                     double reach) {
-  const std::vector<double> normals = CommonTangentNormals(c1, c2);
+  const std::vector<TCommonTangent> normals = CommonTangentNormals(c1, c2);
   std::vector<bool> drawn(normals.size(), false);
   std::vector<TSegment> lines;
   if (normals.empty()) return lines;
+  std::vector<TSegment> polished;
+  for (const TCommonTangent& t : normals) {
+    polished.push_back(CommonTangentSegment(c1, t.phi, reach));
+  }
+  PolishCommonTangentLines(c1, c2, normals, reach, true, polished);
   std::size_t left = normals.size();
   for (const TSearchCandidate& candidate : SearchCandidates(c1, c2)) {
     if (left == 0) break;  // nothing a candidate could still put first
@@ -64,10 +70,10 @@ std::vector<TSegment> SearchedLines(const TCurve& c1, const TCurve& c2,
     if (i < 0 || drawn[i]) continue;
     drawn[i] = true;
     --left;
-    lines.push_back(CommonTangentSegment(c1, normals[i], reach));
+    lines.push_back(polished[i]);
   }
   for (std::size_t i = 0; i < normals.size(); ++i) {
-    if (!drawn[i]) lines.push_back(CommonTangentSegment(c1, normals[i], reach));
+    if (!drawn[i]) lines.push_back(polished[i]);
   }
   return lines;
 }

@@ -42,12 +42,39 @@ std::array<TSearchCandidate, 4> SearchCandidates(const TCurve& c1,
 // contact, from the family's parameter angle on curve 1.
 double ContactNormal(const TCurve& c1, double contact_angle);
 
-// Every common tangent of two curves, as the angle (radians, 0 <= phi < 2pi)
-// of curve 1's outward normal at its point of contact, ascending. Each
-// tangent appears once: a tangent of curves that touch (within rounding)
-// once, not twice. Empty for coincident curves. REQUIRES: positive finite
-// radii and flatness, finite centres and tilts.
-std::vector<double> CommonTangentNormals(const TCurve& c1, const TCurve& c2);
+// A common tangent: the angle (radians, 0 <= phi < 2pi) of curve 1's outward
+// normal at its point of contact, whether it touches curve 2 on the other
+// side (inner) or the same side, and whether the curves touch there (within
+// rounding), where the tangent is a double zero of the mismatch.
+struct TCommonTangent {
+  double phi = 0;
+  bool inner = false;
+  bool touching = false;
+};
+
+// Every common tangent of two curves, by ascending phi. Each tangent appears
+// once: a tangent of curves that touch (within rounding) once, not twice.
+// Empty for coincident curves. REQUIRES: positive finite radii and flatness,
+// finite centres and tilts.
+std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
+                                                 const TCurve& c2);
+
+// Polishes the drawn lines of common tangents: lines[i] is the line of
+// tangents[i] as first drawn. Each tangent's normal gets up to two Newton
+// steps, with the mismatch evaluated in double-double from the given
+// numbers, and its line is drawn anew from the contact with curve 1 and
+// the ends computed in double-double and rounded once. The steps are kept
+// only when they lower the mismatch and turn the normal by at most 1e-7
+// radians and a quarter of the turn to the nearest other tangent, so no
+// tangent leaves its place among the others; a touching tangent keeps its
+// normal. The new line starts from the end in its direction reduced to
+// (-1e-10, pi - 1e-10] (as CommonTangentSegment) when `reduced`, else from
+// the end in the direction phi + pi/2. A line whose double-double values
+// overflow (magnitudes above about 1e290) stays as it was.
+void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
+                              const std::vector<TCommonTangent>& tangents,
+                              double reach, bool reduced,
+                              std::vector<TSegment>& lines);
 
 // The drawn line of the common tangent whose normal on curve 1 is phi:
 // centred on the contact with curve 1, from the end in the line's direction

@@ -148,16 +148,22 @@ double BisectExtremum(const TPairFrame& p, Kind kind, double a, double b,
   return a;
 }
 
+// A zero of F: its normal angle and whether it is a touching (double) one.
+struct TZero {
+  double phi = 0;
+  bool touching = false;
+};
+
 // Zeros of F in the grid cell [a, b) with values va, vb at its ends.
 void CellZeros(const TPairFrame& p, Kind kind, double a, TValue va, double b,
-               TValue vb, std::vector<double>& zeros) {
+               TValue vb, std::vector<TZero>& zeros) {
   if (va.f == 0) {
-    zeros.push_back(a);
+    zeros.push_back({a});
     return;
   }
   if (vb.f == 0) return;  // the next cell's start
   if ((va.f < 0) != (vb.f < 0)) {
-    zeros.push_back(BisectZero(p, kind, a, va.f, b, vb.f));
+    zeros.push_back({BisectZero(p, kind, a, va.f, b, vb.f)});
     return;
   }
   // Same sign at both ends: an extremum inside may reach zero or beyond.
@@ -168,47 +174,50 @@ void CellZeros(const TPairFrame& p, Kind kind, double a, TValue va, double b,
   const double e = BisectExtremum(p, kind, a, b, minimum);
   const double fe = Evaluate(p, kind, e).f;
   if (std::fabs(fe) <= p.zero) {
-    zeros.push_back(e);  // touching
+    zeros.push_back({e, true});
   } else if ((fe < 0) != (va.f < 0)) {
-    zeros.push_back(BisectZero(p, kind, a, va.f, e, fe));
-    zeros.push_back(BisectZero(p, kind, e, fe, b, vb.f));
+    zeros.push_back({BisectZero(p, kind, a, va.f, e, fe)});
+    zeros.push_back({BisectZero(p, kind, e, fe, b, vb.f)});
   }
 }
 
 // Zeros whose F stays within rounding of zero between them are one touching
 // tangent (a double zero that rounding split); it lies at their extremum.
-std::vector<double> MergeTouching(const TPairFrame& p, Kind kind,
-                                  std::vector<double> zeros) {
-  for (double& z : zeros) z = ReduceTurn(z);
-  std::sort(zeros.begin(), zeros.end());
+std::vector<TZero> MergeTouching(const TPairFrame& p, Kind kind,
+                                 std::vector<TZero> zeros) {
+  for (TZero& z : zeros) z.phi = ReduceTurn(z.phi);
+  const auto by_phi = [](const TZero& x, const TZero& y) {
+    return x.phi < y.phi;
+  };
+  std::sort(zeros.begin(), zeros.end(), by_phi);
   const std::size_t n = zeros.size();
   std::vector<bool> absorbed(n, false);
-  std::vector<double> merged;
+  std::vector<TZero> merged;
   for (std::size_t i = 0; i < n; ++i) {
     if (absorbed[i]) continue;
     const std::size_t j = (i + 1) % n;
-    const double a = zeros[i];
-    const double b = j == 0 ? zeros[0] + kTwoPi : zeros[j];
+    const double a = zeros[i].phi;
+    const double b = j == 0 ? zeros[0].phi + kTwoPi : zeros[j].phi;
     if (j == i || absorbed[j] || b - a > 0.1 ||
         std::fabs(Evaluate(p, kind, a + (b - a) / 2).f) > p.zero) {
-      merged.push_back(a);
+      merged.push_back(zeros[i]);
       continue;
     }
     const bool minimum = Evaluate(p, kind, a).df <= 0;
     if (j == 0) merged.erase(merged.begin());  // zeros[0] stood alone
     absorbed[i] = absorbed[j] = true;
-    merged.push_back(ReduceTurn(BisectExtremum(p, kind, a, b, minimum)));
+    merged.push_back({ReduceTurn(BisectExtremum(p, kind, a, b, minimum)), true});
   }
-  std::sort(merged.begin(), merged.end());
+  std::sort(merged.begin(), merged.end(), by_phi);
   return merged;
 }
 
-std::vector<double> Zeros(const TPairFrame& p, Kind kind,
-                          const std::vector<double>& grid) {
+std::vector<TZero> Zeros(const TPairFrame& p, Kind kind,
+                         const std::vector<double>& grid) {
   std::vector<TValue> values;
   values.reserve(grid.size());
   for (const double phi : grid) values.push_back(Evaluate(p, kind, phi));
-  std::vector<double> zeros;
+  std::vector<TZero> zeros;
   const std::size_t n = grid.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
@@ -226,15 +235,23 @@ bool Coincident(const TPairFrame& p, const std::vector<double>& grid) {
 
 }  // namespace
 
-std::vector<double> CommonTangentNormals(const TCurve& c1, const TCurve& c2) {
+std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
+                                                 const TCurve& c2) {
   TPairFrame p;
   if (!MakeFrame(c1, c2, p)) return {};
   const std::vector<double> grid = NormalGrid(c1, c2);
   if (Coincident(p, grid)) return {};
-  std::vector<double> normals = Zeros(p, Kind::kOuter, grid);
-  const std::vector<double> inner = Zeros(p, Kind::kInner, grid);
-  normals.insert(normals.end(), inner.begin(), inner.end());
-  std::sort(normals.begin(), normals.end());
+  std::vector<TCommonTangent> normals;
+  for (const Kind kind : {Kind::kOuter, Kind::kInner}) {
+    for (const TZero& z : Zeros(p, kind, grid)) {
+      normals.push_back({z.phi, kind == Kind::kInner, z.touching});
+    }
+  }
+  // Stable: an outer and an inner tangent at one angle keep that order.
+  std::stable_sort(normals.begin(), normals.end(),
+                   [](const TCommonTangent& a, const TCommonTangent& b) {
+                     return a.phi < b.phi;
+                   });
   return normals;
 }
 

@@ -355,6 +355,40 @@ TEST(CommonTangentLines, NearlyTouchingCurvesKeepBothCloseTangents) {
   }
 }
 
+// The polish never carries a line to another tangent: started halfway
+// between the two inner tangents of a circle 3e-9 off touching an ellipse
+// (about 1e-4 radians apart), where the mismatch turns and Newton's step
+// leaps, the line stays at its start; started at either tangent, it stays
+// with that one.
+TEST(PolishCommonTangentLines, KeepsEachLineWithItsOwnTangent) {
+  const TCurve ellipse{1, 2, 3, 0.4, 25};
+  const double phi = 1.1;
+  double x = 0, y = 0;
+  SupportPoint(ellipse, phi, x, y);
+  const double offset = 1 + 3e-9;
+  const TCurve circle{x + offset * std::cos(phi), y + offset * std::sin(phi),
+                      1, 1, 0};
+  std::vector<TCommonTangent> close;
+  for (const TCommonTangent& t : CommonTangentNormals(ellipse, circle)) {
+    if (t.inner) close.push_back(t);
+  }
+  ASSERT_EQ(close.size(), 2u);
+  ASSERT_LT(close[1].phi - close[0].phi, 1e-3);
+  close.push_back({(close[0].phi + close[1].phi) / 2, true, false});
+  std::vector<TSegment> lines;
+  for (const TCommonTangent& t : close) {
+    lines.push_back(CommonTangentSegment(ellipse, t.phi, 100));
+  }
+  PolishCommonTangentLines(ellipse, circle, close, 100, true, lines);
+  for (std::size_t i = 0; i < close.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "start " << i);
+    const TSegment& s = lines[i];
+    const double turn = std::remainder(
+        std::atan2(s.y2 - s.y1, s.x2 - s.x1) - (close[i].phi + kPi / 2), kPi);
+    EXPECT_LT(std::fabs(turn), 1e-9);
+  }
+}
+
 // Deterministic on every platform: SplitMix64 and 53-bit fractions.
 class Sequence {
  public:
