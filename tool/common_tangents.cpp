@@ -9,11 +9,10 @@
 
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace {
 
-// Mismatch of a candidate that found a common tangent (degrees).
-constexpr double kFound = 1e-10;
 // Normal angles (radians) closer than this name the same tangent; refined
 // candidates agree with the tangent they found to about 1e-12, and a
 // touching tangent, which the search reaches only to the square root of the
@@ -36,7 +35,7 @@ int FoundTangent(const TCurve& c1, const TCurve& c2,
   double angle = candidate.angle;
   double mismatch = candidate.mismatch;
   RefineCommonTangent(candidate.family2, angle, mismatch, c1, c2);
-  if (!(std::fabs(mismatch) <= kFound)) return -1;
+  if (!(std::fabs(mismatch) <= kTangentFound)) return -1;
   double m1 = 0, m2 = 0;
   TContacts k;
   if (!FamilyMismatches(c1, c2, angle, m1, m2, k)) return -1;

@@ -9,13 +9,9 @@
 #include "tool/common_tangents_parts.h"
 #include "util/portable_trig.h"
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace {
-
-// Relative rounding of the centres' distance against a radius sum or
-// difference: about 45 units in the last place of the largest value that
-// entered them (coordinates far from the origin round their difference).
-constexpr double kTouchRounding = 1e-14;
 
 double LargestMagnitude(const TCurve& a, const TCurve& b) {
   return std::fmax(std::fmax(std::fmax(std::fabs(a.cx), std::fabs(a.cy)),

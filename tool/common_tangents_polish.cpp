@@ -13,6 +13,7 @@
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ constexpr int kNewtonSteps = 2;
 // Terms of the sine and cosine series for |x| <= pi/4: x^27 / 27! and
 // x^28 / 28! lie below 1e-31 there.
 constexpr int kSeriesTerms = 14;
-// A line within this angle (radians) of horizontal starts on the +x side.
-constexpr double kHorizontal = 1e-10;
 
 // cos and sin of a tilt given in degrees: reduced exactly to |x| <= 45
 // degrees and a quadrant, then the series in double-double.
@@ -124,8 +123,8 @@ TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
   const TDd x = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
   const TDd y = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
   TDd dx = -n.y, dy = n.x;
-  const bool keep = dy.hi > 0 ? !(dx.hi < 0 && dy.hi < kHorizontal)
-                              : (dx.hi > 0 && -dy.hi < kHorizontal);
+  const bool keep = dy.hi > 0 ? !(dx.hi < 0 && dy.hi < kHalfTurnSnap)
+                              : (dx.hi > 0 && -dy.hi < kHalfTurnSnap);
   if (reduced && !keep) {
     dx = -dx;
     dy = -dy;

@@ -14,6 +14,7 @@
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr int kGridPerCurve = 64;
 // Cap on the halvings of a bracket no wider than a turn; about 55 reach
 // adjacent doubles, so the loops end by the endpoints meeting.
 constexpr int kBisections = 100;
-// Values of F within this many units of the largest input magnitude
-// (relative, about 45 units in the last place) count as zero: curves that
-// touch within rounding have one touching tangent, not none or two.
-constexpr double kTouchRounding = 1e-14;
 
 // The pair scaled to size about 1, curve 2's centre at the origin.
 struct TPairFrame {
@@ -267,11 +264,11 @@ TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
   const double v = k * c1.he * c1.he * s;
   const double x = c1.cx + ck * u - sk * v;
   const double y = c1.cy + sk * u + ck * v;
-  // The line's direction reduced to (-1e-10, pi - 1e-10], so that a line
+  // The line's direction reduced to (-snap, pi - snap], so that a line
   // within rounding of horizontal always starts on the +x side.
   double dir = std::fmod(phi + kPi / 2, kPi);
   if (dir < 0) dir += kPi;
-  if (dir > kPi - 1e-10) dir -= kPi;
+  if (dir > kPi - kHalfTurnSnap) dir -= kPi;
   return SegmentThrough(x, y, dir, reach);
 }
 

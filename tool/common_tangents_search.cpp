@@ -8,6 +8,7 @@
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ constexpr int kBracketsTried = 2;
 // Halvings of a one-degree bracket: 60 bring it to 1e-18 degrees, far below
 // the accepted mismatch; away from 0 the ends meet after about 45.
 constexpr int kBisections = 60;
-// Mismatch of a found common tangent (degrees).
-constexpr double kAccepted = 1e-10;
 
 struct TSample {
   double t = 0;
@@ -173,7 +172,7 @@ void RefineCommonTangent(bool family2, double& angle, double& mismatch,
   std::stable_sort(order.begin(), order.begin() + brackets,
                    [&](int a, int b) { return distance(a) < distance(b); });
   for (int i = 0; i < std::min(brackets, kBracketsTried); ++i) {
-    if (std::fabs(best.m) <= kAccepted) break;
+    if (std::fabs(best.m) <= kTangentFound) break;
     const int k = order[i];
     const TSample s = Bisect(c1, c2, family2, window[k], window[k + 1]);
     if (std::fabs(s.m) < std::fabs(best.m)) best = s;

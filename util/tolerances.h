@@ -24,9 +24,20 @@ inline constexpr double kZeroVector = 1e-14;
 // corners the host would draw as one point.
 inline constexpr double kSolidCornerTol = 1e-12;
 
-// Relative rounding of a sum of a few products of doubles: a difference at
-// or below this times the operands' size is taken as zero (touching curves).
+// Relative rounding of a sum of a few products of doubles, about 45 units in
+// the last place of the largest value that entered it (coordinates far from
+// the origin round their difference): a difference at or below this times
+// that value is zero, so curves that touch within rounding have one touching
+// tangent, not none or two.
 inline constexpr double kTouchRounding = 1e-14;
+
+// Mismatch (degrees) between a curve's tangent and a candidate line at which
+// the common-tangent search has found a common tangent.
+inline constexpr double kTangentFound = 1e-10;
+
+// A line direction (radians) within this of a half turn is taken as 0, so
+// that a nearly horizontal line always starts at the same end.
+inline constexpr double kHalfTurnSnap = 1e-10;
 
 // v rounded half up (for positive v) to a multiple of kRoundingGrid. In
 // floating point throughout: v / kRoundingGrid exceeds any 64-bit integer on
