@@ -121,9 +121,11 @@ std::string IndicatedPointSvg(const IndicatedPoint& ip, const Panel& p) {
          std::to_string(ip.number) + "</text>\n";
 }
 
+// One panel in a group of class name ("before", "after"), which the
+// rendering check of the guide finds.
 std::string PanelSvg(const std::vector<Shape>& shapes, const Scene& scene, const Panel& p,
-                     double height, std::string_view title) {
-  std::string out = "<text x=\"" + Num(p.X(p.view().x1)) + "\" y=\"" +
+                     double height, std::string_view title, std::string_view name) {
+  std::string out = "<g class=\"" + std::string(name) + "\">\n<text x=\"" + Num(p.X(p.view().x1)) + "\" y=\"" +
                     Num(p.Y(p.view().y2) - 6) + "\" font-size=\"12\" fill=\"" +
                     std::string(kInk) + "\">" + std::string(title) + "</text>\n";
   out += "<rect x=\"" + Num(p.X(p.view().x1)) + "\" y=\"" + Num(p.Y(p.view().y2)) +
@@ -137,7 +139,7 @@ std::string PanelSvg(const std::vector<Shape>& shapes, const Scene& scene, const
     if (s.role != Role::Removed) out += ShapeSvg(s, p);
   }
   for (const IndicatedPoint& ip : scene.points) out += IndicatedPointSvg(ip, p);
-  return out;
+  return out + "</g>\n";
 }
 
 // 1, 2 or 5 times a power of ten, at most a quarter of the view's width.
@@ -202,9 +204,10 @@ std::string FigureSvg(const Scene& scene, std::string_view caption) {
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#f8f9fa\"/>\n";
   out += "<text x=\"" + Num(kSide) + "\" y=\"19\" font-size=\"14\" font-weight=\"bold\" fill=\"" +
          std::string(kInk) + "\">" + text + "</text>\n";
-  out += PanelSvg(scene.before, scene, Panel(view, kSide, top), panel_height, "実行前");
+  out += PanelSvg(scene.before, scene, Panel(view, kSide, top), panel_height, "実行前",
+                  "before");
   out += PanelSvg(scene.after, scene, Panel(view, kSide + kPanelWidth + kGap, top),
-                  panel_height, "実行後");
+                  panel_height, "実行後", "after");
   out += LegendSvg(top + panel_height, scale, view.Width());
   out += "</svg>\n";
   return out;

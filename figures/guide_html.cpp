@@ -83,7 +83,7 @@ bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& 
         return false;
       }
       body += "<h3 id=\"mode-" + std::to_string(mode) + "\">" + XmlEscape(block[0]) + "</h3>\n";
-      body += "<p>" + Joined(block, 1) + "</p>\n<figure>\n" + svg + "</figure>\n";
+      body += "<p>" + Joined(block, 1) + "</p>\n<figure id=\"figure-" + std::to_string(mode) + "\">\n" + svg + "</figure>\n";
     } else {
       body += "<p>" + Joined(block, 0) + "</p>\n";
     }

@@ -47,6 +47,7 @@ TEST(GuideHtml, PutsEachFigureAfterItsMode) {
     const size_t figure = html.find("<svg>figure " + std::to_string(mode) + "</svg>");
     ASSERT_NE(heading, std::string::npos) << mode;
     ASSERT_NE(figure, std::string::npos) << mode;
+    EXPECT_NE(html.find("<figure id=\"figure-" + std::to_string(mode) + "\">"), std::string::npos);
     EXPECT_LT(previous, heading);
     EXPECT_LT(heading, figure);
     previous = figure;
