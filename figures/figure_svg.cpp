@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figures/arc_points.h"
+#include "figures/labels.h"
 #include "figures/svg_text.h"
 #include "figures/view.h"
 
@@ -20,7 +21,6 @@ constexpr double kCaptionHeight = 28;
 constexpr double kTitleHeight = 20;  // "実行前" / "実行後"
 constexpr double kLegendHeight = 34;
 constexpr double kArrow = 8;         // arrowhead length
-constexpr double kLabelWidth = 50;  // "指示点N" at 12 px
 
 constexpr std::string_view kInk = "#212529";
 constexpr std::string_view kRemovedInk = "#868e96";
@@ -111,14 +111,19 @@ std::string PointMark(double x, double y) {
          "\" stroke-width=\"1\"/>\n";
 }
 
-// The label goes right of the point, or left of it where the panel ends.
-std::string IndicatedPointSvg(const IndicatedPoint& ip, const Panel& p) {
-  const double x = p.X(ip.x), y = p.Y(ip.y);
-  const bool left = x + 7 + kLabelWidth > p.X(p.view().x2);
-  return PointMark(x, y) + "<text x=\"" + Num(left ? x - 7 : x + 7) + "\" y=\"" + Num(y - 7) +
-         "\"" + (left ? " text-anchor=\"end\"" : "") + " font-size=\"12\" fill=\"" +
-         std::string(kPointInk) + "\">指示点" +
-         std::to_string(ip.number) + "</text>\n";
+std::string IndicatedPointsSvg(const std::vector<IndicatedPoint>& points, const Panel& p) {
+  std::vector<std::pair<double, double>> at;
+  for (const IndicatedPoint& ip : points) at.emplace_back(p.X(ip.x), p.Y(ip.y));
+  const Box panel{p.X(p.view().x1), p.Y(p.view().y2), p.X(p.view().x2), p.Y(p.view().y1)};
+  const std::vector<LabelPlace> labels = PlaceLabels(at, panel);
+  std::string out;
+  for (size_t i = 0; i < points.size(); ++i) {
+    out += PointMark(at[i].first, at[i].second) + "<text x=\"" + Num(labels[i].x) + "\" y=\"" +
+           Num(labels[i].y) + "\"" + (labels[i].end_anchor ? " text-anchor=\"end\"" : "") +
+           " font-size=\"12\" fill=\"" + std::string(kPointInk) + "\">指示点" +
+           std::to_string(points[i].number) + "</text>\n";
+  }
+  return out;
 }
 
 // One panel in a group of class name ("before", "after"), which the
@@ -138,7 +143,7 @@ std::string PanelSvg(const std::vector<Shape>& shapes, const Scene& scene, const
   for (const Shape& s : shapes) {
     if (s.role != Role::Removed) out += ShapeSvg(s, p);
   }
-  for (const IndicatedPoint& ip : scene.points) out += IndicatedPointSvg(ip, p);
+  out += IndicatedPointsSvg(scene.points, p);
   return out + "</g>\n";
 }
 
