@@ -9,10 +9,13 @@ PACKAGES_LINUX=(cmake ninja-build g++)
 # What building the Windows program adds, and running it under Wine.
 PACKAGES_MINGW=(g++-mingw-w64-x86-64)
 PACKAGES_WINE=(wine wine64 locales)
+# What packing the release adds (scripts/package.sh).
+PACKAGES_RELEASE=(zip)
 # Everything the builds and the tests need on Debian.
 PACKAGES=(
   "${PACKAGES_LINUX[@]}" libgtest-dev googletest libbenchmark-dev libboost-dev
   "${PACKAGES_MINGW[@]}" "${PACKAGES_WINE[@]}"
+  "${PACKAGES_RELEASE[@]}" chromium
   xvfb xdotool fonts-ipafont-gothic libfltk1.3-dev imagemagick
   clang libclang-rt-14-dev
 )

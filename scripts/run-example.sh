@@ -2,9 +2,11 @@
 # Installs what is missing, builds the program and runs it as the host would:
 # in a scratch folder holding the program and an exchange file from examples/
 # (default: two circles, mode 4 = their common tangents). Prints the exchange
-# file before and after the run. Only what building and running the Linux
-# program needs is installed, and only the program is built; with --windows,
-# m517.exe is built with mingw-w64 and run under Wine instead.
+# file before and after the run, and draws the run before and after as SVG
+# (build/example-figures/, by m517_figure). Only what building and running the
+# Linux program needs is installed, and only the program and m517_figure are
+# built; with --windows, m517.exe is built with mingw-w64 and run under Wine
+# instead.
 #
 # Usage: scripts/run-example.sh [--windows] [example-file [mode [angle]]]
 set -euo pipefail
@@ -51,3 +53,14 @@ say "Running: $program $mode $angle"
 (cd "$scratch" && "${runner[@]}" "./$program" "$mode" ${angle:+"$angle"} </dev/null)
 say "JWC_TEMP.TXT as the host reads it back"
 tr -d '\r' < "$scratch/JWC_TEMP.TXT"
+
+# The drawing tool is a Linux program, whichever build ran the example.
+say "Drawing the run: build/bin/m517_figure"
+[[ -f $ROOT/build/CMakeCache.txt ]] || configure build -DM517_TESTS=OFF
+cmake --build "$ROOT/build" -j "$JOBS" --target m517_figure
+name="$(basename "$example" .txt)-mode$mode${angle:+-$angle}"
+figure="$ROOT/build/example-figures/$name.svg"
+mkdir -p "$(dirname "$figure")"
+"$ROOT/build/bin/m517_figure" "$example" "$scratch/JWC_TEMP.TXT" "$figure" \
+  "$(basename "$example") で $program $mode${angle:+ $angle} を実行"
+say "The run before and after, as a picture (open it in a browser): $figure"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows release as a user gets it: builds it with scripts/package.sh,
-# unpacks the zip into a scratch folder and checks what is inside, reads the
-# version information and the manifest back from the packaged m517.exe, and
-# runs that m517.exe under Wine on an example as the host would. Needs the
-# packages of scripts/test-all.sh; run by its stage "package".
+# unpacks the zip into a scratch folder and checks what is inside, renders
+# the HTML guide in Chromium and checks its figures, reads the version
+# information and the manifest back from the packaged m517.exe, runs that
+# m517.exe under Wine on an example as the host would, and builds the
+# release a second time in a fresh folder: the zip must be the same, byte for
+# byte. Needs the packages of scripts/test-all.sh; run by its stage "package".
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
@@ -37,7 +39,7 @@ exe="$unpacked/m517.exe"
 # ---- Contents ----
 
 listing=$(cd "$scratch" && find . -type f | sort | tr '\n' ' ')
-expected="./$folder/LICENSE.txt ./$folder/m517-guide-ja.txt ./$folder/m517.exe "
+expected="./$folder/LICENSE.txt ./$folder/m517-guide-ja.html ./$folder/m517-guide-ja.txt ./$folder/m517.exe "
 if [[ $listing == "$expected" ]]; then pass "contents"; else fail "contents: $listing"; fi
 
 guide="$unpacked/m517-guide-ja.txt"
@@ -53,10 +55,26 @@ else
   pass "guide: UTF-8 with mark, CR LF"
 fi
 if cmp -s "$unpacked/LICENSE.txt" "$ROOT/LICENSE"; then pass "licence"; else fail "licence"; fi
+html="$unpacked/m517-guide-ja.html"
+if ! cmp -s "$html" "$ROOT/doc/m517-guide-ja.html"; then
+  fail "the HTML guide is not doc/m517-guide-ja.html"
+elif ! iconv -f UTF-8 -t UTF-16 "$html" >/dev/null 2>&1; then
+  fail "the HTML guide is not valid UTF-8"
+else
+  pass "HTML guide"
+fi
+# Its figures, as a browser shows them; the picture stays in build-release/.
+bash "$ROOT/tests/package/guide_render_check.sh" "$html" "$ROOT/build-release/guide-render" ||
+  fail "the HTML guide's rendering (pictures in build-release/guide-render/)"
 if x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug_'; then
   fail "m517.exe still carries debugging information"
 else
   pass "m517.exe stripped"
+fi
+if grep -qa -- "$ROOT" "$exe"; then
+  fail "m517.exe holds the build's folder $ROOT"
+else
+  pass "m517.exe holds no build folder"
 fi
 
 # ---- Version information and manifest, read back from m517.exe ----
@@ -123,6 +141,24 @@ else
   fail "mode 4 without two circles changed JWC_TEMP.TXT"
 fi
 wineserver -k 2>/dev/null || true
+
+# ---- Reproducible: the same commit built again elsewhere, later ----
+
+if (cd "$ROOT/build-release" && sha256sum --quiet -c SHA256SUMS); then
+  pass "SHA256SUMS matches the zip"
+else
+  fail "SHA256SUMS does not match the zip"
+fi
+again="build-release-again"
+rm -rf "${ROOT:?}/$again"
+if ! bash "$ROOT/scripts/package.sh" "$again" >"$scratch/again.log" 2>&1; then
+  cat "$scratch/again.log"
+  fail "the second build of the release"
+elif cmp "$zip" "$ROOT/$again/$folder.zip" && cmp -s "$ROOT/build-release/SHA256SUMS" "$ROOT/$again/SHA256SUMS"; then
+  pass "a second build in $again/ gives the same zip: $(cut -d' ' -f1 "$ROOT/$again/SHA256SUMS")"
+else
+  fail "the second build in $again/ gives another zip (diff the folders' release-stage/)"
+fi
 
 echo "package checks: $passes passed, $failures failed"
 exit $((failures > 0))

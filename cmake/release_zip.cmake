@@ -1,0 +1,46 @@
+# Packs the release zip of a Windows build folder (cmake -P, from the target
+# `release` of cmake/package.cmake): installs into a fresh staging folder,
+# stripped, and zips it reproducibly, then writes SHA256SUMS.
+#
+# strip stamps m517.exe with SOURCE_DATE_EPOCH (the link writes none).
+# Every entry has the time of the last commit (SOURCE_DATE_EPOCH when set,
+# else the commit's time from git) as UTC, the same permissions, no owner,
+# and its place in a sorted list.
+#
+# Input: BUILD_DIR, SOURCE_DIR, NAME (the zip's folder and file name).
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE git_status ERROR_QUIET)
+  if(NOT git_status EQUAL 0 OR epoch STREQUAL "")
+    message(FATAL_ERROR "No git history to date the release: set SOURCE_DATE_EPOCH")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})  # also for strip, run by the install
+endif()
+# zip writes its times as local time.
+set(ENV{TZ} UTC)
+find_program(ZIP zip REQUIRED)
+
+set(stage ${BUILD_DIR}/release-stage)
+set(zip ${BUILD_DIR}/${NAME}.zip)
+file(REMOVE_RECURSE ${stage} ${zip} ${BUILD_DIR}/SHA256SUMS)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/${NAME} --strip
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB_RECURSE files RELATIVE ${stage} ${stage}/*)
+list(SORT files)
+foreach(f IN LISTS files)
+  file(CHMOD ${stage}/${f} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endforeach()
+execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} -- ${files}
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+# -X: no extra fields (owner, access times), -D: no folder entries; the
+# files go in in the order given.
+execute_process(COMMAND ${ZIP} -q -X -D ${zip} -- ${files}
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+
+file(SHA256 ${zip} sum)
+file(WRITE ${BUILD_DIR}/SHA256SUMS "${sum}  ${NAME}.zip\n")
+message(STATUS "${zip}\n   sha256 ${sum}")

@@ -1,0 +1,25 @@
+// The HTML guide: the text guide turned into one self-contained page (UTF-8,
+// inline CSS and SVG, nothing fetched), with the figure of each mode after
+// that mode's description. Every line of the text guide is in the page, so
+// the two say the same.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace figures {
+
+// The SVG of mode's figure; false when there is none.
+using FigureSource = std::function<bool(int mode, std::string& svg)>;
+
+// The page made from guide (UTF-8, with or without mark, any line ends).
+// The text's shapes: a line underlined by "=" is the title, one underlined
+// by "-" a section; a block starting "モード N  " describes mode N and is
+// followed by its figure; every other block of lines between empty lines is
+// a paragraph whose line breaks are kept. Returns false, with error, when a
+// described mode has no figure.
+bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& html,
+               std::string& error);
+
+}  // namespace figures

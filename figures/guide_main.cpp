@@ -1,0 +1,37 @@
+// m517_guide_html: makes the HTML guide from the text guide and the figures
+// mode-1.svg ... mode-8.svg of a folder.
+//
+// Usage: m517_guide_html GUIDE.txt FIGURE_FOLDER OUT.html
+#include <cstdio>
+#include <string>
+
+#include "figures/guide_html.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s GUIDE.txt FIGURE_FOLDER OUT.html\n", argv[0]);
+    return 2;
+  }
+  std::string guide;
+  if (!platform::ReadWholeFile(platform::Utf8ToUtf16(argv[1]), guide)) {
+    std::fprintf(stderr, "m517_guide_html: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const std::string folder = argv[2];
+  auto figure = [&](int mode, std::string& svg) {
+    const std::string name = folder + "/mode-" + std::to_string(mode) + ".svg";
+    return platform::ReadWholeFile(platform::Utf8ToUtf16(name), svg);
+  };
+  std::string html, error;
+  if (!figures::GuideHtml(guide, figure, html, error)) {
+    std::fprintf(stderr, "m517_guide_html: %s\n", error.c_str());
+    return 1;
+  }
+  if (!platform::WriteFileReplacing(platform::Utf8ToUtf16(argv[3]), html)) {
+    std::fprintf(stderr, "m517_guide_html: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}

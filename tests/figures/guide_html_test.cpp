@@ -1,0 +1,88 @@
+// The HTML guide says what the text guide says: every line of the text is
+// in the page, each mode's figure follows its description, and the page
+// needs nothing from outside.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "figures/guide_html.h"
+#include "figures/svg_text.h"
+
+namespace {
+
+std::string GuideText() {
+  std::ifstream in(M517_SOURCE_DIR "/doc/m517-guide-ja.txt", std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool AnyFigure(int mode, std::string& svg) {
+  svg = "<svg>figure " + std::to_string(mode) + "</svg>\n";
+  return true;
+}
+
+TEST(GuideHtml, HoldsEveryLineOfTheTextGuide) {
+  const std::string text = GuideText();
+  ASSERT_FALSE(text.empty());
+  std::string html, error;
+  ASSERT_TRUE(figures::GuideHtml(text, AnyFigure, html, error)) << error;
+  std::istringstream lines(text.substr(3));  // after the mark
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" =-") == std::string::npos) continue;  // underlines
+    EXPECT_NE(html.find(figures::XmlEscape(line)), std::string::npos) << line;
+  }
+}
+
+TEST(GuideHtml, PutsEachFigureAfterItsMode) {
+  std::string html, error;
+  ASSERT_TRUE(figures::GuideHtml(GuideText(), AnyFigure, html, error)) << error;
+  size_t previous = 0;
+  for (int mode = 1; mode <= 8; ++mode) {
+    const size_t heading = html.find("<h3 id=\"mode-" + std::to_string(mode) + "\">");
+    const size_t figure = html.find("<svg>figure " + std::to_string(mode) + "</svg>");
+    ASSERT_NE(heading, std::string::npos) << mode;
+    ASSERT_NE(figure, std::string::npos) << mode;
+    EXPECT_NE(html.find("<figure id=\"figure-" + std::to_string(mode) + "\">"), std::string::npos);
+    EXPECT_LT(previous, heading);
+    EXPECT_LT(heading, figure);
+    previous = figure;
+  }
+}
+
+TEST(GuideHtml, IsSelfContained) {
+  std::string html, error;
+  ASSERT_TRUE(figures::GuideHtml(GuideText(), AnyFigure, html, error)) << error;
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  for (const char* outside : {"src=", "href=", "url(", "@import"}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+}
+
+TEST(GuideHtml, FailsWithoutAFigureOfADescribedMode) {
+  const std::string text = "T\n=\n\nモード 3  点からの接線\n  説明\n";
+  std::string html, error;
+  EXPECT_FALSE(figures::GuideHtml(text, [](int, std::string&) { return false; }, html, error));
+  EXPECT_EQ(error, "no figure of mode 3");
+}
+
+TEST(GuideHtml, HeadingsAndParagraphs) {
+  const std::string text =
+      "\xEF\xBB\xBFGuide <1>\r\n=====\r\n\r\n1. Files\r\n-----\r\n\r\n  a.exe  the program\r\n"
+      "  b.txt  this\r\n\r\nモード 6〜8 の注意:\r\n  text\r\n";
+  std::string html, error;
+  ASSERT_TRUE(figures::GuideHtml(text, AnyFigure, html, error)) << error;
+  EXPECT_NE(html.find("<title>Guide &lt;1&gt;</title>"), std::string::npos);
+  EXPECT_NE(html.find("<h1>Guide &lt;1&gt;</h1>"), std::string::npos);
+  EXPECT_NE(html.find("<h2>1. Files</h2>"), std::string::npos);
+  EXPECT_NE(html.find("<p>  a.exe  the program\n  b.txt  this</p>"), std::string::npos);
+  // A note on several modes is no mode's description.
+  EXPECT_NE(html.find("<p>モード 6〜8 の注意:\n  text</p>"), std::string::npos);
+  EXPECT_EQ(html.find("<svg>"), std::string::npos);
+}
+
+}  // namespace
