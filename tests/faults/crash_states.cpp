@@ -26,13 +26,14 @@ class Folder {
   void Apply(const RecordedCall& c) {
     switch (c.call) {
       case Call::kCreate:
-        Change(c.path, New(""));
+        opened_[c.path] = New("");
+        Change(c.path, opened_[c.path]);
         break;
       case Call::kWrite:
-        inodes_[current_.at(c.path)].unflushed.push_back(c.data);
+        inodes_[Opened(c.path)].unflushed.push_back(c.data);
         break;
       case Call::kFlush: {
-        Inode& i = inodes_[current_.at(c.path)];
+        Inode& i = inodes_[Opened(c.path)];
         for (const std::string& w : i.unflushed) i.flushed += w;
         i.unflushed.clear();
         break;
@@ -70,6 +71,12 @@ class Folder {
   int New(const std::string& bytes) {
     inodes_.push_back({bytes, {}});
     return static_cast<int>(inodes_.size()) - 1;
+  }
+
+  // The file a handle opened by name stands for, renamed or not since.
+  int Opened(const std::u16string& name) const {
+    const auto it = opened_.find(name);
+    return it != opened_.end() ? it->second : current_.at(name);
   }
 
   static void Set(std::map<std::u16string, int>& entries, const EntryChange& change) {
@@ -120,6 +127,7 @@ class Folder {
   std::map<std::u16string, int> onDisk_;   // the entries on the disk
   std::map<std::u16string, int> current_;  // as the running program sees them
   std::vector<EntryChange> pending_;       // made since, in order
+  std::map<std::u16string, int> opened_;   // created files by the name they were made under
 };
 
 }  // namespace

@@ -5,6 +5,12 @@
 // every one JWC_TEMP.TXT holds what the host wrote or the complete output,
 // and m517.dat its old or its new content; a failure leaves no temporary
 // file, and what a stop leaves changes nothing the next run reads or writes.
+// The stops are made in process (the stopped run's calls never reach the
+// disk) and, for a few runs, by killing the program itself.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +23,8 @@
 #include "platform/Encoding.h"
 #include "tests/faults/crash_states.h"
 #include "tests/faults/file_faults.h"
+#include "tests/support/e2e.h"
+#include "tests/support/run_program.h"
 #include "tests/support/run_table.h"
 #include "tests/support/scratch.h"
 #include "tool/Unit1.h"
@@ -27,6 +35,9 @@ using faults::Call;
 
 constexpr std::u16string_view kExchange = u"JWC_TEMP.TXT";
 constexpr std::u16string_view kSettings = u"m517.dat";
+// The program, when a test copies it beside the files.
+constexpr std::u16string_view kProgram = u"m517";
+constexpr std::u16string_view kWindowsProgram = u"m517.exe";
 
 enum class Encoding { kCp932, kUtf8 };
 enum class Dialog { kNone, kOk, kCancel };
@@ -108,22 +119,28 @@ void Put(const ScratchDir& dir, std::u16string_view name, const std::optional<st
   }
 }
 
+Outcome Collect(const ScratchDir& dir) {
+  Outcome out{Content(dir, kExchange), Content(dir, kSettings), {}};
+  for (const std::u16string& name : dir.List()) {
+    if (name != kExchange && name != kSettings && name != kProgram && name != kWindowsProgram) {
+      out.others.push_back(name);
+    }
+  }
+  return out;
+}
+
 // Runs the form as the program does (the dialog closed by the case's
 // button) in dir, with the files as they are there.
 Outcome RunForm(const ScratchDir& dir, const FaultCase& c) {
   {
-    TForm1 form(dir.Path(u"m517"), c.parameters);
+    TForm1 form(dir.Path(kProgram), c.parameters);
     form.FormShow();
     if (!form.Form.CloseRequested) {
       c.dialog == Dialog::kOk ? form.Button1Click() : form.Button2Click();
     }
     form.FormClose();
   }
-  Outcome out{Content(dir, kExchange), Content(dir, kSettings), {}};
-  for (const std::u16string& name : dir.List()) {
-    if (name != kExchange && name != kSettings) out.others.push_back(name);
-  }
-  return out;
+  return Collect(dir);
 }
 
 std::string Show(const std::optional<std::string>& bytes) {
@@ -162,6 +179,22 @@ class FaultRuns : public ::testing::TestWithParam<FaultCase> {
   void Prepare() {
     Put(dir_, kExchange, GetParam().exchange);
     Put(dir_, kSettings, GetParam().settings);
+  }
+
+  // What is wrong after the run that follows a stop: the host writes its
+  // file anew; the settings file and whatever the stop left stay.
+  std::string CheckNextRun(const Outcome& stopped) {
+    faults::Arm();
+    Put(dir_, kExchange, GetParam().exchange);
+    const Outcome next = RunForm(dir_, GetParam());
+    std::string wrong;
+    if (next.exchange != output_) wrong += " then JWC_TEMP.TXT is " + Show(next.exchange) + ";";
+    if (next.settings != newSettings_) wrong += " then m517.dat is " + Show(next.settings) + ";";
+    if (next.others != stopped.others) wrong += " then the left files changed;";
+    for (const std::u16string& name : next.others) {
+      std::filesystem::remove(std::filesystem::path(dir_.Path(name)));
+    }
+    return wrong;
   }
 
   // What is wrong with the files after a run that failed (or stopped) at
@@ -239,19 +272,7 @@ TEST_P(FaultRuns, EachStopKeepsBothFilesWholeAndChangesNoLaterRun) {
     faults::Arm({at, {}, true});
     const Outcome stopped = RunForm(dir_, GetParam());
     findings.Add(Where(at, call, "stop"), Check(stopped, at, true));
-    // The next run: the host writes its file anew; the settings file and
-    // whatever the stop left stay.
-    faults::Arm();
-    Put(dir_, kExchange, GetParam().exchange);
-    const Outcome next = RunForm(dir_, GetParam());
-    std::string wrong;
-    if (next.exchange != output_) wrong += " then JWC_TEMP.TXT is " + Show(next.exchange) + ";";
-    if (next.settings != newSettings_) wrong += " then m517.dat is " + Show(next.settings) + ";";
-    if (next.others != stopped.others) wrong += " then the left files changed;";
-    findings.Add(Where(at, call, "stop"), wrong);
-    for (const std::u16string& name : next.others) {
-      std::filesystem::remove(std::filesystem::path(dir_.Path(name)));
-    }
+    findings.Add(Where(at, call, "stop"), CheckNextRun(stopped));
   }
   faults::Arm();
   findings.Expect("stopping before a call");
@@ -289,6 +310,63 @@ TEST_P(FaultRuns, EachPowerLossStateKeepsBothFilesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FaultRuns, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+void SetStopPoint(size_t at) {
+  const std::string text = std::to_string(at);
+#ifdef _WIN32
+  SetEnvironmentVariableA("M517_STOP_AT_CALL", text.c_str());
+#else
+  setenv("M517_STOP_AT_CALL", text.c_str(), 1);
+#endif
+}
+
+// The program itself (built to be killed before a chosen call of the file
+// layer) killed before each of its calls in turn, until it runs to its end.
+// Each start costs time, the more under Wine: a mode run writing both files
+// in each encoding.
+class KilledProgram : public FaultRuns {};
+
+TEST_P(KilledProgram, EachKillKeepsBothFilesWholeAndChangesNoLaterRun) {
+  const std::u16string program = dir_.Path(BuiltProgramPath().ends_with(u".exe") ? kWindowsProgram
+                                                                                   : kProgram);
+  std::error_code ec;
+  std::filesystem::copy_file(std::filesystem::path(BuiltProgramPath(u"m517_stopping")),
+                             std::filesystem::path(program), ec);
+  ASSERT_FALSE(ec) << ec.message();
+  const ScratchDir work;  // the working folder of the host
+  Findings findings;
+  size_t at = 1;
+  for (;; ++at) {
+    ASSERT_LT(at, 200u) << "the program never ran to its end";
+    Prepare();
+    SetStopPoint(at);
+    const int exitCode = RunProgram(program, GetParam().parameters, work.Dir());
+    if (exitCode == 0) break;  // at is past its last call
+    const Outcome killed = Collect(dir_);
+    const std::string where = "kill before call " + std::to_string(at);
+    findings.Add(where, Check(killed, at, true));
+    findings.Add(where, CheckNextRun(killed));
+  }
+  SetStopPoint(0);
+  const Outcome whole = Collect(dir_);
+  EXPECT_EQ(whole.exchange, output_);
+  EXPECT_EQ(whole.settings, newSettings_);
+  EXPECT_TRUE(whole.others.empty());
+  EXPECT_GT(at, 20u) << "the program made fewer calls than a run needs";
+  findings.Expect("killing the program");
+  std::cout << GetParam().name << ": " << at - 1 << " kills of the program\n";
+}
+
+std::vector<FaultCase> KilledCases() {
+  std::vector<FaultCase> cases;
+  for (const FaultCase& c : Cases()) {
+    if (c.name == "Mode4Cp932" || c.name == "Mode6Utf8") cases.push_back(c);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledProgram, ::testing::ValuesIn(KilledCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
