@@ -189,7 +189,8 @@ bool WriteFileReplacing(const std::u16string& name,
 
 uint64_t FileSize(const std::u16string& name) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (name.empty() || !Allowed({Call::kExamine, name}) || !GetFileAttributesExW(Wide(name), GetFileExInfoStandard, &data) ||
+  if (name.empty() || !Allowed({Call::kExamine, name}) ||
+      !GetFileAttributesExW(Wide(name), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return 0;
   }
