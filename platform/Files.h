@@ -38,6 +38,12 @@ bool IsRegularFile(const std::u16string& name);
 // examined.
 uint64_t FileSize(const std::u16string& name);
 
+// True only when the system reports that nothing is at name (nor, maybe,
+// at a folder on its path); false when something is there or name could not
+// be examined. A file that could not be read and is not known to be missing
+// is one that must not be overwritten with what was made without it.
+bool NoSuchFile(const std::u16string& name);
+
 // Deletes the file name; false on any failure.
 bool RemoveFile(const std::u16string& name);
 

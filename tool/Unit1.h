@@ -27,7 +27,8 @@ class TForm1 : public platform::DialogHandlers {
   // requests the close, a dialog run fills the controls and waits.
   void FormShow();
   // Runs once after the close was requested: writes the exchange file when
-  // the run was accepted, frees JG and saves the settings file.
+  // the run was accepted, frees JG and saves the settings file (neither
+  // when it was there but could not be read).
   void FormClose();
 
   void Button1Click() override;  // OK
@@ -90,4 +91,8 @@ class TForm1 : public platform::DialogHandlers {
   std::u16string exePath_;
   std::vector<std::u16string> parameters_;
   bool closed_ = false;
+  // The settings file or the exchange file is there but could not be read
+  // whole: it is not overwritten at close.
+  bool datUnread_ = false;
+  bool exchangeUnread_ = false;
 };

@@ -39,7 +39,8 @@ void TForm1::FormShow() {
   OKflag = false;
 
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(TempFileName());
+  exchangeUnread_ =
+      !JG->OpenTempFile(TempFileName()) && !platform::NoSuchFile(TempFileName());
   JG->S_Init();
 
   ReadParameters();
@@ -68,7 +69,7 @@ void TForm1::ReadParameters() {
 void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
-  if (OKflag && JG) {
+  if (OKflag && JG && !exchangeUnread_) {
     JG->S_LGrp(JG->CurLGrp);
     JG->S_Lay(JG->CurLay);
     JG->SaveTempFile(TempFileName());

@@ -1,6 +1,7 @@
 // The settings file beside the executable: dialog position, col, ltp, wid,
 // the preset count and one preset per line, UTF-8 with mark, CR LF. Missing
-// or unreadable files leave the defaults; a failed write keeps the old file.
+// or unreadable files leave the defaults; a failed write keeps the old file,
+// and a file that is there but could not be read is not written at all.
 #include <string>
 #include <vector>
 
@@ -16,9 +17,16 @@ void TForm1::OpenDatFile() {
   ltp = 0;
   wid = -1;
   ListBox1.Clear();
-  if (!platform::IsRegularFile(DatFile)) return;
+  datUnread_ = false;
   std::string bytes;
-  if (!platform::ReadWholeFile(DatFile, bytes)) return;
+  if (!platform::IsRegularFile(DatFile) || !platform::ReadWholeFile(DatFile, bytes)) {
+    // A file that is there but could not be read (held by another program,
+    // a failing disk, a folder in its place) still holds the user's
+    // settings and presets: this run goes on with the defaults, but does
+    // not save them over it.
+    datUnread_ = !platform::NoSuchFile(DatFile);
+    return;
+  }
   bool utf8 = false;
   std::vector<std::u16string> lines;
   ForEachLine(platform::DecodeByMark(bytes, utf8),
@@ -34,6 +42,7 @@ void TForm1::OpenDatFile() {
 }
 
 void TForm1::SaveDatFile() {
+  if (datUnread_) return;
   std::vector<std::u16string> lines = {
       IntStr(Form.Left), IntStr(Form.Top), IntStr(col), IntStr(ltp),
       IntStr(wid), IntStr(static_cast<int32_t>(ListBox1.Items.size()))};

@@ -178,6 +178,29 @@ TEST(Files, IsRegularFileFollowsSymbolicLinks) {
   EXPECT_FALSE(IsRegularFile(scratch.Path(u"dangling")));
 }
 
+// Only a name the system reports as absent counts as missing: a file whose
+// absence is not certain must not be overwritten as if it were new.
+TEST(Files, NoSuchFileOnlyWhereNothingIs) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"線色.txt", "x"));
+  ASSERT_TRUE(scratch.MakeDir(u"folder"));
+  struct Case {
+    std::u16string name;
+    bool missing;
+  };
+  const std::vector<Case> cases = {
+      {scratch.Path(u"missing.txt"), true},
+      {scratch.Path(u"missing/線色.txt"), true},
+      {scratch.Path(u"線色.txt"), false},
+      {scratch.Path(u"folder"), false},
+      {u"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::Utf16ToUtf8(c.name));
+    EXPECT_EQ(platform::NoSuchFile(c.name), c.missing);
+  }
+}
+
 TEST(Files, RemoveFileRemovesOnlyExistingFiles) {
   ScratchDir scratch;
   ASSERT_TRUE(scratch.WriteFile(u"線色.txt", "x"));
