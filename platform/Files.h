@@ -10,6 +10,13 @@
 
 namespace platform {
 
+// True when name can be a path: not empty and without U+0000, at which the
+// system would cut it short and act on another file. Every function below
+// refuses other names (false, 0) without asking the system.
+inline bool IsUsableName(std::u16string_view name) {
+  return !name.empty() && name.find(u'\0') == std::u16string_view::npos;
+}
+
 // Reads the whole file; false when it is missing, a folder or unreadable.
 bool ReadWholeFile(const std::u16string& name, std::string& bytes);
 

@@ -134,7 +134,7 @@ void SyncFolderOf(const std::u16string& path) {
 
 bool ReadFileInPieces(const std::u16string& name,
                       const std::function<void(std::string_view piece)>& take) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   const File f = Open(name, Native(name), Call::kOpenRead, O_RDONLY);
   if (f.fd < 0) return false;
   struct stat st {};
@@ -163,7 +163,7 @@ bool ReadFileInPieces(const std::u16string& name,
 
 bool WriteFileReplacing(const std::u16string& name,
                         const std::function<void(const PieceWriter& write)>& produce) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   struct stat st {};
   const bool existed = Stat(name, st);
   if (!existed && errno != ENOENT) return false;
@@ -191,23 +191,23 @@ bool WriteFileReplacing(const std::u16string& name,
 
 uint64_t FileSize(const std::u16string& name) {
   struct stat st {};
-  if (name.empty() || !Stat(name, st) || !S_ISREG(st.st_mode)) return 0;
+  if (!IsUsableName(name) || !Stat(name, st) || !S_ISREG(st.st_mode)) return 0;
   return static_cast<uint64_t>(st.st_size);
 }
 
 bool IsRegularFile(const std::u16string& name) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   struct stat st {};
   return Stat(name, st) && S_ISREG(st.st_mode);
 }
 
 bool NoSuchFile(const std::u16string& name) {
   struct stat st {};
-  return !name.empty() && !Stat(name, st) && (errno == ENOENT || errno == ENOTDIR);
+  return IsUsableName(name) && !Stat(name, st) && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool RemoveFile(const std::u16string& name) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   return Unlink(name);
 }
 

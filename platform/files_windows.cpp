@@ -128,7 +128,7 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& temp)
 
 bool ReadFileInPieces(const std::u16string& name,
                       const std::function<void(std::string_view piece)>& take) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS.
   const Handle h(OpenFile(name, Call::kOpenRead, GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -161,7 +161,7 @@ bool ReadFileInPieces(const std::u16string& name,
 
 bool WriteFileReplacing(const std::u16string& name,
                         const std::function<void(const PieceWriter& write)>& produce) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   const DWORD attributes = Attributes(name);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
@@ -189,7 +189,7 @@ bool WriteFileReplacing(const std::u16string& name,
 
 uint64_t FileSize(const std::u16string& name) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (name.empty() || !Allowed({Call::kExamine, name}) ||
+  if (!IsUsableName(name) || !Allowed({Call::kExamine, name}) ||
       !GetFileAttributesExW(Wide(name), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return 0;
@@ -198,20 +198,20 @@ uint64_t FileSize(const std::u16string& name) {
 }
 
 bool IsRegularFile(const std::u16string& name) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   const DWORD attributes = TargetAttributes(name);
   return attributes != INVALID_FILE_ATTRIBUTES &&
          !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool NoSuchFile(const std::u16string& name) {
-  if (name.empty() || Attributes(name) != INVALID_FILE_ATTRIBUTES) return false;
+  if (!IsUsableName(name) || Attributes(name) != INVALID_FILE_ATTRIBUTES) return false;
   const DWORD error = GetLastError();
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool RemoveFile(const std::u16string& name) {
-  if (name.empty()) return false;
+  if (!IsUsableName(name)) return false;
   return Allowed({Call::kRemove, name}) && DeleteFileW(Wide(name)) != 0;
 }
 

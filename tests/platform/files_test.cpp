@@ -214,4 +214,22 @@ TEST(Files, RemoveFileRemovesOnlyExistingFiles) {
   EXPECT_FALSE(RemoveFile(u""));
 }
 
+// "file.txt\0.bak" must reach the system as nothing, not as "file.txt":
+// every function refuses it and the file stays as it was.
+TEST(Files, NameWithNulIsRefusedNotCutShort) {
+  ScratchDir scratch;
+  ASSERT_TRUE(scratch.WriteFile(u"file.txt", "kept"));
+  std::u16string name = scratch.Path(u"file.txt");
+  name += u'\0';
+  name += u".bak";
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(name, bytes));
+  EXPECT_FALSE(WriteFileReplacing(name, std::string_view("new")));
+  EXPECT_FALSE(platform::IsRegularFile(name));
+  EXPECT_EQ(platform::FileSize(name), 0u);
+  EXPECT_FALSE(platform::NoSuchFile(name));
+  EXPECT_FALSE(RemoveFile(name));
+  EXPECT_EQ(scratch.ReadFile(u"file.txt"), "kept");
+}
+
 }  // namespace
