@@ -324,6 +324,26 @@ class TJGdata {
   void S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                 int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 
+  // ---- Writing picked entities back (line edits) ----
+  // Returns true iff entry i of EntNo can be written back so that reading
+  // the output, from the host's settings, gives the same entity: every
+  // number finite, nothing the entity and setting commands would drop or
+  // bring into range, no attribute bits that "z5" would swallow, and texts
+  // and fonts that the output encoding carries. Never for a block reference
+  // (no line of the output draws one) or an i outside 0..EntN-1.
+  bool WritesBackExactly(int32_t i) const;
+  // Returns true iff the output encoding (UTF-8 when MojiCode, else the
+  // ANSI code page) carries text unchanged within one line.
+  bool OutputCarries(std::u16string_view text) const;
+  // Writes every entry of EntNo except position skip with its own
+  // attributes, in the order of S_EntAllp: the other entities in sequence
+  // order, then each polyline group as one "pl" ... "#" group. Unlike
+  // S_EntAllp: no "bz", no Escape poll, no closing layer lines.
+  void S_EntAllBut(int32_t skip);
+  // The attribute bits att, then the line: both, or nothing at all when the
+  // line is not drawn, so that no bit line is left for the next entity.
+  void S_LineAttr(int32_t att, double x1, double y1, double x2, double y2);
+
   // ---- In-memory builders ----
   void A_LGrp(int32_t lgrp);
   void A_Lay(int32_t lay);
@@ -479,6 +499,16 @@ class TJGdata {
   int32_t ConvCol(int32_t index) const;
   int32_t ConvLtp(int32_t index) const;
   static int32_t SxfRGB(int32_t n);
+
+  // S_EntAllp's two passes, leaving out position skip (-1: none); Escape
+  // is polled when poll. Returns false when Escape interrupted them.
+  bool WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
+                    int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                    int32_t a7, int32_t a8);
+  // Parts of WritesBackExactly.
+  bool AttrKept(const TJwwEntAttr& a) const;
+  bool LineStyleKept(const TJwwEntAttr& a) const;
+  bool TextStyleKept(const TJwwEntText& t) const;
 
   // Per-kind re-emission. scol is the RGB value written when the colour
   // override col is 10.

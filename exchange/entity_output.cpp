@@ -13,7 +13,6 @@
 #include "util/MyFunc.h"
 
 using namespace entity_rules;
-using exchange_line::AllFinite;
 using exchange_line::AppendInt;
 using exchange_line::AppendReals;
 using exchange_line::StartLine;
@@ -56,21 +55,21 @@ void SendText(TJGdata& jg, std::string_view code, double x1, double y1,
 // A circular solid with its code, unless it cannot be drawn.
 void SendRound(TJGdata& jg, std::string_view code, double x, double y, double r,
                double h, double ka, double sa, double da, int32_t cod) {
-  if (!AllFinite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) || ZeroFlatness(h)) return;
+  if (!RoundDrawn(x, y, r, h, ka, sa, da)) return;
   SendRealsAndCode(jg, code, {x, y, r, h, ka, sa, da}, cod);
 }
 
 // A ring solid with its inner radius, unless it cannot be drawn.
 void SendRing(TJGdata& jg, std::string_view code, double x, double y, double r, double h,
               double ka, double sa, double da, double ri) {
-  if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || DegenerateRing(r, h, ri)) return;
+  if (!RingDrawn(x, y, r, h, ka, sa, da, ri)) return;
   SendReals(jg, code, {x, y, r, h, ka, sa, da, ri});
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
+  if (!LineDrawn(x1, y1, x2, y2)) return;
   SendReals(*this, "", {x1, y1, x2, y2});
 }
 
@@ -86,16 +85,13 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (!AllFinite({x, y, r}) || ZeroRadius(r)) return;
+  if (!CircleDrawn(x, y, r)) return;
   SendReals(*this, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
                     double h, double ka) {
-  if (!AllFinite({x, y, r, sa, ea, h, ka}) || ZeroRadius(r) ||
-      ZeroFlatness(h)) {
-    return;
-  }
+  if (!ArcDrawn(x, y, r, sa, ea, h, ka)) return;
   SendReals(*this, "ci", {x, y, r, sa, ea, h, ka});
 }
 
@@ -103,7 +99,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 // spaces included.
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
-  if (!AllFinite({x1, y1, x2, y2}) || ZeroVector(x2, y2) || IsBlank(m)) return;
+  if (!TextDrawn(x1, y1, x2, y2, m)) return;
   SendText(*this, TextCode(no), x1, y1, x2, y2, m);
 }
 
@@ -112,8 +108,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2,
                     std::u16string_view m) {
-  if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
-  if (CoincideOnceWritten(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
   std::u16string length_text;
   if (IsBlank(m)) {
     const double length = PointDistance(lx1, ly1, lx2, ly2);
@@ -127,16 +122,13 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!AllFinite({x1, y1, x2, y2}) || CoincideOnceWritten(x1, y1, x2, y2)) return;
+  if (!LineDrawn(x1, y1, x2, y2)) return;
   SendReals(*this, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (!AllFinite({x1, y1, x2, y2, x3, y3}) ||
-      DegenerateTriangle(x1, y1, x2, y2, x3, y3, CoincideOnceWritten)) {
-    return;
-  }
+  if (!TriangleDrawn(x1, y1, x2, y2, x3, y3)) return;
   SendReals(*this, "sl", {x1, y1, x2, y2, x3, y3});
 }
 

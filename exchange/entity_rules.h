@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "exchange/defaults.h"
+#include "exchange/line_fields.h"
 #include "util/MyFunc.h"
 
 namespace entity_rules {
@@ -98,6 +99,50 @@ inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[
   }
   for (int i = 0; i < 4; ++i) kept[i] = i;
   return 4;
+}
+
+// Whether each entity command writes its line: finite numbers and none of
+// the degenerate cases above. The commands write nothing otherwise; the
+// line edits refuse a pick that would be left out this way.
+using exchange_line::AllFinite;
+
+inline bool LineDrawn(double x1, double y1, double x2, double y2) {
+  return AllFinite({x1, y1, x2, y2}) && !CoincideOnceWritten(x1, y1, x2, y2);
+}
+inline bool CircleDrawn(double x, double y, double r) {
+  return AllFinite({x, y, r}) && !ZeroRadius(r);
+}
+inline bool ArcDrawn(double x, double y, double r, double sa, double ea, double h,
+                     double ka) {
+  return AllFinite({x, y, r, sa, ea, h, ka}) && !ZeroRadius(r) && !ZeroFlatness(h);
+}
+inline bool TextDrawn(double x1, double y1, double x2, double y2, std::u16string_view m) {
+  return AllFinite({x1, y1, x2, y2}) && !ZeroVector(x2, y2) && !IsBlank(m);
+}
+// A dimension's text may be blank: its length stands in for it.
+inline bool DimDrawn(double lx1, double ly1, double lx2, double ly2, double tx1,
+                     double ty1, double tx2, double ty2) {
+  return LineDrawn(lx1, ly1, lx2, ly2) && AllFinite({tx1, ty1, tx2, ty2}) &&
+         !ZeroVector(tx2, ty2);
+}
+inline bool TriangleDrawn(double x1, double y1, double x2, double y2, double x3,
+                          double y3) {
+  return AllFinite({x1, y1, x2, y2, x3, y3}) &&
+         !DegenerateTriangle(x1, y1, x2, y2, x3, y3, CoincideOnceWritten);
+}
+// The four corners as they are: none merges with another.
+inline bool QuadrilateralDrawnWhole(const double (&x)[4], const double (&y)[4]) {
+  int kept[4];
+  return AllFinite({x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]}) &&
+         MergeCorners(x, y, kept, CoincideOnceWritten) == 4;
+}
+inline bool RoundDrawn(double x, double y, double r, double h, double ka, double sa,
+                       double da) {
+  return AllFinite({x, y, r, h, ka, sa, da}) && !ZeroRadius(r) && !ZeroFlatness(h);
+}
+inline bool RingDrawn(double x, double y, double r, double h, double ka, double sa,
+                      double da, double ri) {
+  return AllFinite({x, y, r, h, ka, sa, da, ri}) && !DegenerateRing(r, h, ri);
 }
 
 }  // namespace entity_rules

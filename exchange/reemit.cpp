@@ -101,16 +101,25 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                         int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
   if (Zusun) SendMem(u"bz");
-  bool interrupted = false;
+  if (!WriteGrouped(-1, true, a1, a2, a3, a4, a5, a6, a7, a8)) StopJwwGaibu();
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllBut(int32_t skip) {
+  WriteGrouped(skip, false, -1, -1, -1, -1, -1, -1, -1, 0);
+}
+
+bool TJGdata::WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
+                           int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                           int32_t a7, int32_t a8) {
   int32_t last_curve = 0;
   std::vector<CurveLine> curve_lines;
   // Pass 1: everything except the lines of polylines, in sequence order;
   // those are collected for pass 2.
   for (int32_t i = 0; i < EntN; ++i) {
-    if (EscapeAt(i)) {
-      interrupted = true;
-      break;
-    }
+    if (poll && EscapeAt(i)) return false;
+    if (i == skip) continue;
     const TJwwEntNo e = EntNo[i];
     if (e.yn != kKindLine) {
       S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
@@ -124,13 +133,10 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
   }
   // Pass 2: each curve number as one bracketed polyline, its segments in
   // sequence order; Escape is polled once per curve number, gaps included.
-  if (!interrupted) GroupByCurve(curve_lines);
+  GroupByCurve(curve_lines);
   size_t g = 0;
-  for (int32_t j = 1; j <= last_curve && !interrupted; ++j) {
-    if (EscPressed()) {
-      interrupted = true;
-      break;
-    }
+  for (int32_t j = 1; j <= last_curve; ++j) {
+    if (poll && EscPressed()) return false;
     int32_t crv = 0;
     for (; g < curve_lines.size() && curve_lines[g].crv == j; ++g) {
       const bool more = g + 1 < curve_lines.size() && curve_lines[g + 1].crv == j;
@@ -138,7 +144,5 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
       S_EntPLine(EntNo[curve_lines[g].pos].no, next, crv, a1, a2, a3, a8, a4, a5);
     }
   }
-  if (interrupted) StopJwwGaibu();
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  return true;
 }

@@ -1,8 +1,15 @@
 // Re-emission of one text or dimension. A text's colour travels in its text
 // type, never in the line colour; a dimension writes its line's colour, line
-// type and width, then its text's settings, then the three dimension lines.
+// type and width and its text's settings, then its three lines.
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "exchange/JwwGaibu.h"
+#include "exchange/entity_rules.h"
+#include "exchange/line_fields.h"
 #include "exchange/reemit_pen.h"
+#include "util/MyFunc.h"
 
 using reemit::WriteLayers;
 using reemit::WriteLineStyle;
@@ -17,16 +24,37 @@ void TJGdata::S_EntText(int32_t no, int32_t lg, int32_t ly, int32_t tcol,
   S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
 }
 
-// Layers and attribute bits come from the dimension's own att; its outer
-// colour is never used.
+// The dimension line's own layers, style and bits come before it, the
+// dimension's (its text's) after it, so that the reader hands each to the
+// part that had it: "msg", the line's bits, the line, the dimension's
+// layers and bits, the "cs" text. Its outer colour is never used. A
+// dimension the writer leaves out writes its settings but no bits.
 void TJGdata::S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col,
                        int32_t scol, int32_t ltp, int32_t wid, int32_t tcol,
                        int32_t mbs) {
   const TJwwEntDim& e = EntDim[no];
+  const TJwwEntLine& l = e.lin;
+  const TJwwEntText& t = e.txt;
+  WriteLayers(*this, l.att, lg, ly);
+  WriteLineStyle(*this, l.att, col, scol, ltp, wid);
+  WriteTextStyle(*this, t, tcol, mbs);
+  // A blank text stands for the line's length, as S_Dim writes it.
+  std::u16string_view text = t.st;
+  std::u16string length_text;
+  if (entity_rules::IsBlank(text)) {
+    const double length = PointDistance(l.x1, l.y1, l.x2, l.y2);
+    if (std::isfinite(length)) length_text = exchange_line::DimensionLengthText(length);
+    text = length_text;
+  }
+  if (!entity_rules::DimDrawn(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2) ||
+      entity_rules::IsBlank(text)) {
+    WriteLayers(*this, e.att, lg, ly);
+    return;
+  }
+  SendMem(u"msg");
+  S_Attr(l.att.Attr);
+  S_Line(l.x1, l.y1, l.x2, l.y2);
   WriteLayers(*this, e.att, lg, ly);
-  WriteLineStyle(*this, e.lin.att, col, scol, ltp, wid);
-  WriteTextStyle(*this, e.txt, tcol, mbs);
   S_Attr(e.att.Attr);
-  S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2,
-        e.txt.y2, e.txt.st);
+  S_Text(2, t.x1, t.y1, t.x2, t.y2, text);
 }

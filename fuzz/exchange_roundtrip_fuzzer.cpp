@@ -5,6 +5,11 @@
 // back to itself: writing it again gives the same entity counts. (Its bytes
 // may differ: the host's current layer, to which a re-emission returns, is
 // the first one a file names, and that is a different line in each round.)
+// Then the same bytes as the host's file of a line edit (mode 6, 7 or 8 by
+// the input's length): an accepted run must give every other pick back, read
+// with the host's settings in force and compared field by field; a refused
+// run must leave the file as it was, and only when writing the picks back
+// would have changed one.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +18,12 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "fuzz_input.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "tests/support/picks_compare.h"
+#include "tool/Unit1.h"
+#include "util/MyFunc.h"
 
 namespace {
 
@@ -51,6 +61,35 @@ std::string Rewrite(std::string_view bytes, bool keepPolylines, Counts& read) {
   std::abort();
 }
 
+[[noreturn]] void FailEdit(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "line edit: %s\n%s\n", what, detail.c_str());
+  std::abort();
+}
+
+void CheckLineEdit(std::string_view input) {
+  const std::u16string folder = ScratchFolder();
+  const std::u16string exchange = folder + u"JWC_TEMP.TXT";
+  platform::RemoveFile(folder + u"m517.dat");
+  if (!platform::WriteFileReplacing(exchange, input)) std::abort();
+  TForm1 form(folder + u"m517", {IntStr(6 + static_cast<int32_t>(input.size() % 3))});
+  form.FormShow();
+  form.FormClose();
+  std::string after;
+  if (!platform::ReadWholeFile(exchange, after)) FailEdit("the exchange file is gone", "");
+
+  TJGdata in;
+  ReadExchange(in, input);
+  if (!form.OKflag) {
+    if (after != input) FailEdit("a refused run changed the exchange file", "");
+    if (in.EntLineN > 0 && WhyRefused(input).empty()) FailEdit("refused picks that come back whole", "");
+    return;
+  }
+  TJGdata out;
+  ReadExchange(out, after, HostSettingsLines(in));
+  const std::string diff = OtherPicksDiffer(in, out);
+  if (!diff.empty()) FailEdit("a pick did not come back", diff);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first[8] != 0) Fail("a block reference was written back", keepPolylines);
     if (first != second) Fail("the written file does not read back to the same counts", keepPolylines);
   }
+  CheckLineEdit(input);
   return 0;
 }

@@ -86,6 +86,13 @@ class TForm1 : public platform::DialogHandlers {
   void SendDialogPenState();
   void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
+  // A piece of the edited line, preceded by the line's attribute bits.
+  void SendPiece(const TSegment& s);
+  // The position of the edited line (the first picked line) in EntNo.
+  int32_t EditedLinePosition() const;
+  // True iff every other pick can be given back exactly (see
+  // TJGdata::WritesBackExactly); otherwise a line edit does not run.
+  bool OtherPicksWriteBack() const;
   void SendOtherPickedEntities();
 
   std::u16string exePath_;

@@ -24,7 +24,7 @@ void TForm1::SendDialogPenState() {
 
 // What every line edit writes first: "hd" (the host removes the picked
 // entities), "bz" when the drawing had it, then the picked line's own
-// attributes as exchange numbers.
+// attributes as exchange numbers. Its bits go before each piece.
 void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
   JG->SendMem(u"hd");
   SendZusun();
@@ -33,7 +33,6 @@ void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
   JG->S_ColRGB(att.Col, 0, att.SCol);
   JG->S_Ltp(att.Ltp, 0);
   JG->S_Wid(att.Wid);
-  JG->S_Attr(att.Attr);
 }
 
 // A segment whose numbers overflowed is no drawing: it is left out.
@@ -44,13 +43,31 @@ void TForm1::SendSegment(const TSegment& s) {
   }
 }
 
-// "hd" removes everything the host handed over, but a line edit changes only
-// the first picked line: every other picked entity is written back unchanged,
-// with its own attributes (block references cannot be written back).
-void TForm1::SendOtherPickedEntities() {
+// The bits apply to one entity only, so every piece gets them again; a
+// piece that is not drawn takes its bits with it.
+void TForm1::SendPiece(const TSegment& s) {
+  JG->S_LineAttr(JG->EntLine[0].att.Attr, s.x1, s.y1, s.x2, s.y2);
+}
+
+int32_t TForm1::EditedLinePosition() const {
   for (int32_t i = 0; i < JG->EntN; ++i) {
     const TJwwEntNo& e = JG->EntNo[i];
-    if (e.yn == kKindLine && e.no == 0) continue;  // the edited line
-    JG->S_EntOne(i, -1, -1, -1, -1, -1, -1, -1, 0);
+    if (e.yn == kKindLine && e.no == 0) return i;
   }
+  return -1;
+}
+
+bool TForm1::OtherPicksWriteBack() const {
+  const int32_t edited = EditedLinePosition();
+  for (int32_t i = 0; i < JG->EntN; ++i) {
+    if (i != edited && !JG->WritesBackExactly(i)) return false;
+  }
+  return true;
+}
+
+// "hd" removes everything the host handed over, but a line edit changes only
+// the first picked line: every other picked entity is written back as it
+// was read, polyline groups as groups.
+void TForm1::SendOtherPickedEntities() {
+  JG->S_EntAllBut(EditedLinePosition());
 }

@@ -1,5 +1,6 @@
 // Mode dispatch of a mode run: each mode's entry condition on the picked
-// entities and its construction. Mode 5 only removes the picked entities.
+// entities and its construction. Mode 5 only removes the picked entities;
+// a line edit also needs every other pick to be given back as it was.
 #include "tool/Unit1.h"
 
 bool TForm1::ModeEntryHolds() const {
@@ -11,10 +12,11 @@ bool TForm1::ModeEntryHolds() const {
     case 4:
       return JG->EntCircN + JG->EntArcN >= 2;
     case 5:
+      return JG->EntLineN > 0;
     case 6:
     case 7:
     case 8:
-      return JG->EntLineN > 0;
+      return JG->EntLineN > 0 && OtherPicksWriteBack();
     default:
       return false;
   }

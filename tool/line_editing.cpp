@@ -1,7 +1,7 @@
 // Modes 6 to 8: cut, trim or extend the first picked line at the projections
 // of indicated points. Writes "hd" (remove the picked entities), then the
-// pieces with the line's own attributes; its ends are written as read. Any
-// other picked entity follows, written back unchanged.
+// pieces with the line's own attributes; its ends are written as read. Every
+// other picked entity follows, written back as it was read.
 #include "tool/Tangents.h"
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
@@ -58,8 +58,8 @@ void TForm1::CutLineBetweenPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
   const CutPoints cut = ProjectCutPoints(*JG, line);
   BeginLineEdit(line.att);
-  if (!cut.aBeforeStart) SendSegment({line.x1, line.y1, cut.ax, cut.ay});
-  if (!cut.bPastEnd) SendSegment({cut.bx, cut.by, line.x2, line.y2});
+  if (!cut.aBeforeStart) SendPiece({line.x1, line.y1, cut.ax, cut.ay});
+  if (!cut.bPastEnd) SendPiece({cut.bx, cut.by, line.x2, line.y2});
   SendOtherPickedEntities();
 }
 
@@ -71,7 +71,7 @@ void TForm1::TrimLineToPoints() {
   const double fromY = cut.aBeforeStart ? line.y1 : cut.ay;
   const double toX = cut.bPastEnd ? line.x2 : cut.bx;
   const double toY = cut.bPastEnd ? line.y2 : cut.by;
-  SendSegment({fromX, fromY, toX, toY});
+  SendPiece({fromX, fromY, toX, toY});
   SendOtherPickedEntities();
 }
 
@@ -86,9 +86,9 @@ void TForm1::MoveLineEndToPoint() {
   const double mid = (line.x1 + frame.Position(line.x2, line.y2)) / 2;
   BeginLineEdit(line.att);
   if (a >= mid) {
-    SendSegment({line.x1, line.y1, qx, qy});  // the end E is replaced
+    SendPiece({line.x1, line.y1, qx, qy});  // the end E is replaced
   } else {
-    SendSegment({qx, qy, line.x2, line.y2});  // the start S is replaced
+    SendPiece({qx, qy, line.x2, line.y2});  // the start S is replaced
   }
   SendOtherPickedEntities();
 }

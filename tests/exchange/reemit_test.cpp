@@ -3,6 +3,7 @@
 // polyline regrouping of S_EntAllp and the Escape interruption.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -89,7 +90,7 @@ TEST(ReemitKinds, EachKindWritesItsSettingsBitsAndEntityInOrder) {
          j.A_Dim(SampleAttr(), 0, 0, 3, 4, 1, 1, 1, 0, u"");
        },
        {"lg3", "lyC", "lc5", "lt2", "lw4", "cn0 2.5 2.5 0 5", "cc0",
-        kDefaultFontLine, "z1", "z3", "msg", "0 0 3 4", "cs 1 1 1 0 \"5"}},
+        kDefaultFontLine, "msg", "z1", "z3", "0 0 3 4", "z1", "z3", "cs 1 1 1 0 \"5"}},
       {"two-point solid",
        [](TJGdata& j) {
          j.A_SCol(65280);
@@ -352,7 +353,10 @@ TEST(ReemitColours, NewRgbValueIsWrittenWhenItChanges) {
                                     "1 1 2 2", "lc10 65280", "0 0 2 2"}));
 }
 
-TEST(ReemitColours, DimensionTakesLayersAndBitsFromItselfAndStyleFromItsParts) {
+// The dimension line's layers and bits are written before it, the
+// dimension's after it: bits read before "msg" or the line (z1) and bits
+// read before "cs" (z2) each come back to their own part.
+TEST(ReemitColours, DimensionLineAndDimensionKeepTheirOwnLayersAndBits) {
   TJGdata jg;
   Feed(jg,
        "lg1\nly2\nlc3\nlt4\nz1\n"
@@ -362,15 +366,25 @@ TEST(ReemitColours, DimensionTakesLayersAndBitsFromItselfAndStyleFromItsParts) {
        "cs 1 1 1 0 \"10\n");
   ASSERT_EQ(jg.EntDimN, 1);
   jg.S_Init();
-  EXPECT_EQ(
-      WriteOne(jg, 0, kOwn),
-      (LineList{"lg5", "ly6", "lc3", "lt4", "cn0 2 2 0 7", "cc3",
-                kDefaultFontLine, "z2", "msg", "0 0 3 4", "cs 1 1 1 0 \"10"}));
+  EXPECT_EQ(WriteOne(jg, 0, kOwn),
+            (LineList{"lg1", "ly2", "lc3", "lt4", "cn0 2 2 0 7", "cc3", kDefaultFontLine, "msg",
+                      "z1", "0 0 3 4", "lg5", "ly6", "z2", "cs 1 1 1 0 \"10"}));
   jg.S_Init();
-  EXPECT_EQ(
-      WriteOne(jg, 0, {-1, -1, 2, -1, -1, 4, 1, 0}),
-      (LineList{"lg5", "ly6", "lc2", "lt4", "cn0 2 2 0 4", "cc1",
-                kDefaultFontLine, "z2", "msg", "0 0 3 4", "cs 1 1 1 0 \"10"}));
+  EXPECT_EQ(WriteOne(jg, 0, {-1, -1, 2, -1, -1, 4, 1, 0}),
+            (LineList{"lg1", "ly2", "lc2", "lt4", "cn0 2 2 0 4", "cc1", kDefaultFontLine, "msg",
+                      "z1", "0 0 3 4", "lg5", "ly6", "z2", "cs 1 1 1 0 \"10"}));
+}
+
+// A dimension the writer leaves out writes no bits: they would attach to
+// the next entity.
+TEST(ReemitKinds, DimensionLeftOutWritesNoBits) {
+  TJGdata jg;
+  Feed(jg, "z1\nmsg\n1 1 1 1\nz2\ncs 1 1 1 0 \"10\n");
+  ASSERT_EQ(jg.EntDimN, 1);
+  jg.S_Init();
+  const LineList lines = WriteOne(jg, 0, kOwn);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "z1") + std::count(lines.begin(), lines.end(), "z2"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "msg"), 0);
 }
 
 // ---- S_EntAll and S_EntOne --------------------------------------------------
@@ -507,6 +521,82 @@ TEST(ReemitAllp, TwentyThousandPolylinesEachOnceInOrder) {
     EXPECT_EQ(lines[4 + 3 * k], "pl");
     EXPECT_EQ(lines[5 + 3 * k], "0 0 1 " + std::to_string(k));
     EXPECT_EQ(lines[6 + 3 * k], "#");
+  }
+}
+
+// ---- Writing picks back after a line edit -----------------------------------
+
+TEST(ReemitAllBut, LeavesOutOnePositionAndKeepsTheRestOfItsGroup) {
+  TJGdata jg;
+  Feed(jg, "ci 0 0 5\npl\n0 0 1 0\nz2\n1 0 1 1\n1 1 0 1\n#\n5 5 6 6\n");
+  jg.S_Init();
+  EXPECT_EQ(LinesOf(jg, [&] { jg.S_EntAllBut(2); }),
+            (LineList{"lg0", "ly0", "lc1", "lt1", "ci 0 0 5", "5 5 6 6", "pl", "0 0 1 0",
+                      "1 1 0 1", "#"}));
+}
+
+TEST(ReemitAllBut, NeitherWritesBzNorClosingLayersNorPollsEscape) {
+  TJGdata jg;
+  Feed(jg, "bz\nlg2\nci 0 0 5\n");
+  jg.CurLGrp = 7;
+  jg.S_Init();
+  platform::SetEscapeKeyProbe([] { return true; });
+  const LineList lines = LinesOf(jg, [&] { jg.S_EntAllBut(-1); });
+  platform::SetEscapeKeyProbe(nullptr);
+  EXPECT_EQ(lines, (LineList{"lg2", "ly0", "lc1", "lt1", "ci 0 0 5"}));
+}
+
+TEST(ReemitAllBut, WritesBackExactlyOnlyWhatReadsBackTheSame) {
+  struct Case {
+    const char* name;
+    const char* input;  // the last entity read is tested
+    bool utf8;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"line", "0 0 1 1\n", false, true},
+      {"zero-length line", "1 1 1 1\n", false, false},
+      {"circle", "ci 5 5 1\n", false, true},
+      {"zero radius", "ci 5 5 0\n", false, false},
+      {"flat arc", "ci 5 5 1 0 90 0 0\n", false, false},
+      {"text", "ch 1 1 1 0 \"a b\n", false, true},
+      {"blank text", "ch 1 1 1 0 \" \xE3\x80\x80\n", false, false},
+      {"text without direction", "ch 1 1 0 0 \"a\n", false, false},
+      {"text type 11", "cn11\nch 1 1 1 0 \"a\n", false, false},
+      // "<>" would be written as the host's current font (the first one).
+      {"font <>", "cn\"$Arial\ncn\"$<>\nch 1 1 1 0 \"a\n", false, false},
+      {"font <> that is the current one", "cn\"$<>\nch 1 1 1 0 \"a\n", false, true},
+      {"text outside the code page", "ch 1 1 1 0 \"caf\xC3\xA9\n", false, false},
+      {"the same text written as UTF-8", "ch 1 1 1 0 \"caf\xC3\xA9\n", true, true},
+      {"point", "pt 1 2\n", false, true},
+      {"mark code 11", "pt 1 2 1 0 11\n", false, true},
+      {"mark code 12", "pt 1 2 1 0 12\n", false, false},
+      {"mark size 0", "pt 1 2 0 0 3\n", false, false},
+      {"dimension", "msg\n0 0 3 4\ncs 1 1 1 0 \"5\n", false, true},
+      {"dimension with a blank text", "msg\n0 0 3 4\ncs 1 1 1 0 \"\n", false, false},
+      {"zero-length dimension", "msg\n1 1 1 1\ncs 1 1 1 0 \"5\n", false, false},
+      {"block", "BL 5 5 BLK\n", false, false},
+      {"two-point solid", "sl 0 0 1 1\n", false, true},
+      {"corners 5e-11 apart", "sl 0 0 0.00000000005 0 5 5\n", false, false},
+      {"four corners", "sl 0 0 1 0 1 1 0 1\n", false, true},
+      {"round solid code 3", "sc 1 2 3 0.5 30 10 90 3\n", false, false},
+      {"elliptic solid code 5", "se 1 2 3 0.5 30 10 90 5\n", false, false},
+      {"ring", "sg 1 2 3 0.5 30 10 90 2\n", false, true},
+      {"ring without a hole", "so 1 2 3 0.5 30 10 90 3\n", false, false},
+      {"width 30000", "lw30000\nci 5 5 1\n", false, true},
+      {"width -3", "lw-3\nci 5 5 1\n", false, false},
+      {"RGB 16777216", "lc10 16777216\nci 5 5 1\n", false, false},
+      {"RGB 16777216 on a non-RGB colour", "lc10 16777216\nlc3\nci 5 5 1\n", false, true},
+      {"bit 16", "z5\nci 5 5 1\n", false, true},
+      {"bits 8 and 16", "z4\nz5\nci 5 5 1\n", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata jg;
+    Feed(jg, c.input);
+    jg.MojiCode = c.utf8;
+    ASSERT_GT(jg.EntN, 0);
+    EXPECT_EQ(jg.WritesBackExactly(jg.EntN - 1), c.kept);
   }
 }
 

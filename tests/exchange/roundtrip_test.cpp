@@ -460,21 +460,11 @@ std::vector<std::string> DescribeAll(const TJGdata& d) {
   return all;
 }
 
-// What the reader's own rules change on the way back, applied to the
-// original: the attribute bits the host gave before a dimension's line
-// belong to that line (lin.att), but the re-emission writes the
-// dimension's own bits (att.Attr), which the reader then gives to the line.
-void ApplyReaderRules(TJGdata& d) {
-  for (int32_t k = 0; k < d.EntDimN; ++k) {
-    d.EntDim[k].lin.att.Attr = d.EntDim[k].att.Attr;
-  }
-}
-
 // The entities of the original as S_EntAll gives them back: in sequence
 // order, block references left out (they are not written back), every line
-// a single line (curve number 0).
+// a single line (curve number 0); a dimension's bits and its line's come
+// back each to its own part.
 std::vector<std::string> ExpectedFromEntAll(TJGdata& d) {
-  ApplyReaderRules(d);
   std::vector<std::string> out;
   for (int32_t i = 0; i < d.EntN; ++i) {
     const TJwwEntNo& e = d.EntNo[i];
@@ -489,7 +479,6 @@ std::vector<std::string> ExpectedFromEntAll(TJGdata& d) {
 // sequence order, then each curve in curve-number order, its segments in
 // sequence order; the reader numbers the curves anew from 1.
 std::vector<std::string> ExpectedFromEntAllp(TJGdata& d) {
-  ApplyReaderRules(d);
   std::vector<std::string> out;
   int32_t last_curve = 0;
   for (int32_t i = 0; i < d.EntN; ++i) {

@@ -45,7 +45,7 @@ const RunCase kCases[] = {
     {"Mode6CutWithOwnAttributes", kProgram, {u"6"},
      kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "lg3", "ly2", "lc5", "lt2",
                      "lw3", "z1"}) + kLine,
-     {"hd", "lg3", "ly2", "lc5", "lt2", "lw3", "z1", "0 0 30 0", "70 0 100 0",
+     {"hd", "lg3", "ly2", "lc5", "lt2", "lw3", "z1", "0 0 30 0", "z1", "70 0 100 0",
       "lg0", "ly0"}},
     {"Mode7PointsInReverseOrder", kProgram, {u"7"}, WithPoints("hp2 70 -5", "hp3 30 5"),
      HdPen({"30 0 70 0"})},

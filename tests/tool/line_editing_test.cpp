@@ -1,7 +1,9 @@
 // Modes 6 to 8 through the form: cutting out, keeping and moving to the
 // indicated points, from before the start to beyond the end, vertical lines,
 // the line's own attributes and RGB colour, the other picked entities
-// written back after it.
+// written back after it as the host handed them over (polyline groups,
+// attribute bits where they were read), and the picks that make the run
+// refuse, leaving the file as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,22 @@
 #include "tests/support/run_table.h"
 
 namespace {
+
+// The host's file as UTF-16 with its mark (little-endian).
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  return bytes;
+}
+
+const std::string kCut = WithPoints("hp2 30 5", "hp3 70 -5");
+// The text settings a first text is written with when the file gave none:
+// text type 1, "cc" 0 and the default font.
+const char kDefaultFontLine[] = "cn\"$<\xEF\xBC\xAD\xEF\xBC\xB3 "
+                                "\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF>";
 
 const RunCase kCases[] = {
     {"Mode6RgbLineAndBz", kForm, {u"6"},
@@ -31,9 +49,92 @@ const RunCase kCases[] = {
      WithPoints("hp2 30 5", "hp3 70 -5") + Crlf({"lc3", "z2", "10 10 20 20"}),
      HdPen({"0 0 30 0", "70 0 100 0", "lc3", "z2", "10 10 20 20"})},
     {"Mode7KeepsPickedCircleWithItsRgb", kForm, {u"7"},
-     WithPoints("hp2 30 5", "hp3 70 -5") +
-         Crlf({"lc10 255", "ci 50 50 5", "BL 1 2 blockname"}),
+     WithPoints("hp2 30 5", "hp3 70 -5") + Crlf({"lc10 255", "ci 50 50 5"}),
      HdPen({"30 0 70 0", "lc10 255", "ci 50 50 5"})},
+    // Polyline groups come back as groups, after the single entities.
+    {"Mode6KeepsPolylineGroup", kForm, {u"6"},
+     kCut + Crlf({"pl", "10 10 20 10", "z3", "20 10 20 20", "20 20 10 20", "#", "ci 5 5 1"}),
+     HdPen({"0 0 30 0", "70 0 100 0", "ci 5 5 1", "pl", "10 10 20 10", "z3", "20 10 20 20",
+            "20 20 10 20", "#"})},
+    // The edited line's group keeps its other members as one group; the
+    // pieces stand alone.
+    {"Mode7EditedLineInsideGroup", kForm, {u"7"},
+     kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "pl", "0 0 100 0", "100 0 100 50", "z1",
+                     "100 50 0 50", "#"}),
+     HdPen({"30 0 70 0", "pl", "100 0 100 50", "z1", "100 50 0 50", "#"})},
+    // Bits read before "msg" belong to the dimension line, bits read before
+    // "cs" to the dimension itself.
+    {"Mode6DimensionBitsStayApart", kForm, {u"6"},
+     kCut + Crlf({"z1", "msg", "0 0 10 0", "z2", "cs 5 1 1 0 \"10"}),
+     HdPen({"0 0 30 0", "70 0 100 0", "cn1", "cc0", kDefaultFontLine, "msg", "z1", "0 0 10 0",
+            "z2", "cs 5 1 1 0 \"10"})},
+    // Bits apply to one entity: each piece gets the edited line's again.
+    {"Mode6BothPiecesKeepTheBits", kForm, {u"6"},
+     kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "z1", "z5", "0 0 100 0"}),
+     HdPen({"z1", "z5", "0 0 30 0", "z1", "z5", "70 0 100 0"})},
+    // No piece, no bits: they would attach to the circle.
+    {"Mode6NoPieceWritesNoBits", kForm, {u"6"},
+     kHeader + Crlf({"hp2 -10 0", "hp3 110 0", "z2", "0 0 100 0", "ci 5 5 1"}),
+     HdPen({"ci 5 5 1"})},
+    // Points 2 and 3 on one perpendicular leave mode 7 a piece of no
+    // length, which is not written, and so neither are its bits.
+    {"Mode7ZeroLengthPieceWritesNoBits", kForm, {u"7"},
+     kHeader + Crlf({"hp2 50 5", "hp3 50 -5", "z2", "0 0 100 0", "ci 5 5 1"}),
+     HdPen({"ci 5 5 1"})},
+    {"Mode8KeepsMarkPointAndSolids", kForm, {u"8"},
+     kHeader + Crlf({"hp1 90 3", "hp2 130 7", "0 0 100 0", "pn3", "pt 1 2 1.5 30 11", "pt 3 4",
+                     "lc10 65280", "sl 0 0 1 0 1 1 0 1", "sc 1 2 3 0.5 30 10 90 5"}),
+     HdPen({"0 0 130 0", "pn3", "pt 1 2 1.5 30 11", "pt 3 4", "lc10 65280",
+            "sl 0 0 1 0 1 1 0 1", "sc 1 2 3 0.5 30 10 90 5"})},
+    // UTF-8 is written back as UTF-8: any text travels.
+    {"Mode6Utf8TextOutsideCodePage", kForm, {u"6"},
+     std::string(kMark) + kCut + Crlf({"ch 1 1 1 0 \"caf\xC3\xA9"}),
+     HdPen({"0 0 30 0", "70 0 100 0", "cn1", "cc0", kDefaultFontLine,
+            "ch 1 1 1 0 \"caf\xC3\xA9"})},
+    // UTF-16 is written back in the ANSI code page: a text it carries is
+    // written ...
+    {"Mode6Utf16TextInCodePage", kForm, {u"6"},
+     Utf16Le(u"hzs 60 40\r\nhk 0\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\nlw1\r\nhp2 30 5\r\n"
+             u"hp3 70 -5\r\n0 0 100 0\r\nch 1 1 1 0 \"\u5BF8\u6CD5\r\n"),
+     HdPen({"0 0 30 0", "70 0 100 0", "cn1", "cc0", kDefaultFontLine,
+            "ch 1 1 1 0 \"\xE5\xAF\xB8\xE6\xB3\x95"})},
+    // ... one it cannot carry refuses the run.
+    {"Mode6Utf16TextOutsideCodePageRefused", kForm, {u"6"},
+     Utf16Le(u"hzs 60 40\r\nhp2 30 5\r\nhp3 70 -5\r\n0 0 100 0\r\nch 1 1 1 0 \"caf\u00E9\r\n"),
+     kLeftAsWritten},
+    // A block reference cannot be written back: the run is refused.
+    {"Mode7BlockReferenceRefused", kForm, {u"7"}, kCut + Crlf({"BL 5 5 BLK"}), kLeftAsWritten},
+    // Picks the output would drop or change refuse the run too.
+    {"Mode6ZeroRadiusCircleRefused", kForm, {u"6"}, kCut + Crlf({"ci 5 5 0"}), kLeftAsWritten},
+    {"Mode6FlatArcRefused", kForm, {u"6"}, kCut + Crlf({"ci 5 5 1 0 90 0 0"}), kLeftAsWritten},
+    {"Mode6BlankTextRefused", kForm, {u"6"}, kCut + Crlf({"ch 1 1 1 0 \"  "}), kLeftAsWritten},
+    {"Mode6TextWithoutDirectionRefused", kForm, {u"6"}, kCut + Crlf({"ch 1 1 0 0 \"a"}),
+     kLeftAsWritten},
+    {"Mode6CloseSolidCornersRefused", kForm, {u"6"},
+     kCut + Crlf({"sl 0 0 0.00000000005 0 5 5"}), kLeftAsWritten},
+    {"Mode6DegenerateRingRefused", kForm, {u"6"}, kCut + Crlf({"so 0 0 2 1 0 0 360 2"}),
+     kLeftAsWritten},
+    {"Mode6ZeroLengthDimensionRefused", kForm, {u"6"},
+     kCut + Crlf({"msg", "1 1 1 1", "cs 5 1 1 0 \"0"}), kLeftAsWritten},
+    {"Mode6BlankDimensionTextRefused", kForm, {u"6"},
+     kCut + Crlf({"msg", "0 0 10 0", "cs 5 1 1 0 \""}), kLeftAsWritten},
+    {"Mode6UnknownMarkCodeRefused", kForm, {u"6"}, kCut + Crlf({"pt 1 2 1 0 12"}),
+     kLeftAsWritten},
+    {"Mode6ZeroMarkSizeRefused", kForm, {u"6"}, kCut + Crlf({"pt 1 2 0 0 3"}), kLeftAsWritten},
+    {"Mode6WidthOutOfRangeRefused", kForm, {u"6"}, kCut + Crlf({"lw-3", "ci 5 5 1"}),
+     kLeftAsWritten},
+    {"Mode6RgbOutOfRangeRefused", kForm, {u"6"}, kCut + Crlf({"lc10 16777216", "ci 5 5 1"}),
+     kLeftAsWritten},
+    {"Mode6TextTypeOutOfRangeRefused", kForm, {u"6"}, kCut + Crlf({"cn11", "ch 1 1 1 0 \"a"}),
+     kLeftAsWritten},
+    {"Mode6CurrentFontMarkRefused", kForm, {u"6"}, kCut + Crlf({"cn\"$Arial", "cn\"$<>", "ch 1 1 1 0 \"a"}),
+     kLeftAsWritten},
+    // "z5" alone stands for bits 8 and 16 in the output: a pick with both
+    // would lose "z4".
+    {"Mode6BitsFourAndFiveRefused", kForm, {u"6"}, kCut + Crlf({"z4", "z5", "ci 5 5 1"}),
+     kLeftAsWritten},
+    // Mode 5 removes whatever was picked, blocks included.
+    {"Mode5RemovesBlockToo", kForm, {u"5"}, kCut + Crlf({"BL 5 5 BLK"}), {"hd", "lg0", "ly0"}},
     // Within 1e-10 of the start counts as before it: S itself is written,
     // not its projection 1e-11 away.
     {"Mode7StartWithinTolerance", kForm, {u"7"},

@@ -1,0 +1,142 @@
+// Whether a held entity can be written back so that the host reads it
+// exactly as it was read, for the line edits, which remove every picked
+// entity and must give back all but the edited line. An entity passes when
+// the setting and entity commands write its values as they are: nothing
+// dropped as degenerate, nothing brought into range, no "z4" lost to "z5",
+// no text the output encoding would change.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/entity_rules.h"
+#include "platform/Encoding.h"
+
+using namespace entity_rules;
+
+namespace {
+
+constexpr int32_t kRgbColour = 10;  // colour whose RGB value travels along
+
+bool HasLineBreakOrNul(std::u16string_view text) {
+  return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+bool TJGdata::OutputCarries(std::u16string_view text) const {
+  // The output keeps no CR, LF or NUL: each would split or end its line.
+  if (HasLineBreakOrNul(text)) return false;
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return true;
+  if (MojiCode) return platform::Utf8ToUtf16(platform::Utf16ToUtf8(text)) == text;
+  return platform::AnsiToUtf16(platform::Utf16ToAnsi(text)) == text;
+}
+
+bool TJGdata::AttrKept(const TJwwEntAttr& a) const {
+  return PreparedAttr(a.Attr) == a.Attr && TPenState::InLayerRange(a.LGrp) == a.LGrp &&
+         TPenState::InLayerRange(a.Lay) == a.Lay;
+}
+
+// Colour 10 with a value outside 0 ... 16777215, or a width outside
+// 0 ... 30000 (when widths travel at all), would come back as 0.
+bool TJGdata::LineStyleKept(const TJwwEntAttr& a) const {
+  return (a.Col != kRgbColour || PreparedRgb(a.SCol) == a.SCol) &&
+         (!WidF || PreparedWidth(a.Wid) == a.Wid);
+}
+
+// A text type outside 0 ... 10 would become the host's current one, a font
+// "<>" or none the host's current font. Types 1 ... 10 are written by
+// number, so the text must have the sizes and colour of the drawing's table.
+bool TJGdata::TextStyleKept(const TJwwEntText& t) const {
+  if (t.cn < 0 || t.cn > 10) return false;
+  if (t.cn == 0) {
+    if (!AllFinite({t.mw, t.mh, t.md})) return false;
+  } else {
+    const TMojisyuRec& m = Mojisyu[t.cn];
+    if (t.mw != m.W || t.mh != m.H || t.md != m.D || t.att.Col != m.C) return false;
+  }
+  return PreparedCc(t.cc) == t.cc && PreparedFont(t.fo) == t.fo && OutputCarries(t.fo) &&
+         OutputCarries(t.st);
+}
+
+bool TJGdata::WritesBackExactly(int32_t i) const {
+  if (i < 0 || i >= EntN) return false;
+  const TJwwEntNo e = EntNo[i];
+  const auto widthKept = [&](int32_t wid) { return !WidF || PreparedWidth(wid) == wid; };
+  const auto solidColourKept = [&](const TJwwEntAttr& a, int32_t rgb) {
+    return AttrKept(a) && (a.Col != kRgbColour || PreparedRgb(rgb) == rgb);
+  };
+  switch (e.yn) {
+    case kKindLine: {
+      const TJwwEntLine& l = EntLine[e.no];
+      return AttrKept(l.att) && LineStyleKept(l.att) && LineDrawn(l.x1, l.y1, l.x2, l.y2);
+    }
+    case kKindCircle: {
+      const TJwwEntCircle& c = EntCirc[e.no];
+      return AttrKept(c.att) && LineStyleKept(c.att) && CircleDrawn(c.cx, c.cy, c.cr);
+    }
+    case kKindArc: {
+      const TJwwEntArc& a = EntArc[e.no];
+      return AttrKept(a.att) && LineStyleKept(a.att) &&
+             ArcDrawn(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
+    }
+    case kKindText: {
+      const TJwwEntText& t = EntText[e.no];
+      return AttrKept(t.att) && TextStyleKept(t) && TextDrawn(t.x1, t.y1, t.x2, t.y2, t.st);
+    }
+    case kKindPoint: {
+      const TJwwEntPnt& p = EntPnt[e.no];
+      return AttrKept(p.att) && widthKept(p.att.Wid) && AllFinite({p.px, p.py});
+    }
+    case kKindMark: {
+      // An unknown mark code or a zero size would be replaced.
+      const TJwwEntMark& m = EntMark[e.no];
+      return AttrKept(m.att) && widthKept(m.att.Wid) && AllFinite({m.px, m.py, m.bai, m.ang}) &&
+             MarkCode(m.cod) == m.cod && MarkSize(m.bai) == m.bai;
+    }
+    case kKindDim: {
+      // A blank text would come back as the line's length.
+      const TJwwEntDim& d = EntDim[e.no];
+      const TJwwEntLine& l = d.lin;
+      const TJwwEntText& t = d.txt;
+      return AttrKept(d.att) && AttrKept(l.att) && LineStyleKept(l.att) && TextStyleKept(t) &&
+             DimDrawn(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2) && !IsBlank(t.st);
+    }
+    case kKindSolid2: {
+      const TJwwEntSld2& s = EntSld2[e.no];
+      return solidColourKept(s.att, s.Color) && widthKept(s.att.Wid) &&
+             LineDrawn(s.x1, s.y1, s.x2, s.y2);
+    }
+    case kKindSolid3: {
+      const TJwwEntSld3& s = EntSld3[e.no];
+      return solidColourKept(s.att, s.Color) && TriangleDrawn(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
+    }
+    case kKindSolid4: {
+      const TJwwEntSld4& s = EntSld4[e.no];
+      const double x[] = {s.x1, s.x2, s.x3, s.x4}, y[] = {s.y1, s.y2, s.y3, s.y4};
+      return solidColourKept(s.att, s.Color) && QuadrilateralDrawnWhole(x, y);
+    }
+    case kKindSolidC:
+    case kKindSolidE: {
+      const bool elliptic = e.yn == kKindSolidE;
+      const TJwwEntSldC& s = elliptic ? EntSldE[e.no] : EntSldC[e.no];
+      return solidColourKept(s.att, s.Color) && (!elliptic || widthKept(s.att.Wid)) &&
+             (elliptic ? IsSolidDCode(s.fl) : IsSolidCCode(s.fl)) &&
+             RoundDrawn(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da);
+    }
+    case kKindSolidO:
+    case kKindSolidG: {
+      const TJwwEntSldD& s = e.yn == kKindSolidO ? EntSldO[e.no] : EntSldG[e.no];
+      return solidColourKept(s.att, s.Color) &&
+             RingDrawn(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
+    }
+    default:
+      return false;  // block references and unknown kinds are not written
+  }
+}
+
+void TJGdata::S_LineAttr(int32_t att, double x1, double y1, double x2, double y2) {
+  if (!LineDrawn(x1, y1, x2, y2)) return;
+  S_Attr(att);
+  S_Line(x1, y1, x2, y2);
+}

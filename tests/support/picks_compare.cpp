@@ -1,0 +1,315 @@
+#include "tests/support/picks_compare.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "platform/Encoding.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+std::u16string Hex(int32_t v) { return std::u16string(1, u"0123456789ABCDEF"[v & 15]); }
+
+std::u16string Reals(std::u16string line, std::initializer_list<double> values) {
+  for (double v : values) line += u" " + FloatStr(v);
+  return line;
+}
+
+// One entity as text: every field the host reads back for its kind.
+class Description {
+ public:
+  Description(bool rounded, std::map<int32_t, int32_t>& groups)
+      : rounded_(rounded), groups_(groups) {}
+
+  std::string Take() { return std::move(text_); }
+
+  void Int(const char* name, int32_t v) { Add(name, std::to_string(v)); }
+  void Real(const char* name, double v) {
+    // The writer gives 15 significant digits: compare with what they read as.
+    if (rounded_ && std::isfinite(v)) v = StrToFloatSafe(FloatStr(v));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    Add(name, buf);
+  }
+  void Text(const char* name, std::u16string_view t) {
+    std::string s;
+    for (char16_t c : t) {
+      if (c >= 0x20 && c < 0x7F) {
+        s.push_back(static_cast<char>(c));
+      } else {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+        s += buf;
+      }
+    }
+    Add(name, "\"" + s + "\"");
+  }
+  // Lines of one polyline group get one number, counted in the order
+  // compared, so that two readings agree iff they group alike.
+  void Group(int32_t crv) {
+    int32_t id = 0;
+    if (crv > 0) {
+      const auto found = groups_.find(crv);
+      id = found != groups_.end() ? found->second
+                                  : groups_.emplace(crv, static_cast<int32_t>(groups_.size()) + 1)
+                                        .first->second;
+    }
+    Int("group", id);
+  }
+  // Layers and bits, which every kind carries.
+  void Placed(const TJwwEntAttr& a) {
+    Int("lg", a.LGrp);
+    Int("ly", a.Lay);
+    Int("bits", a.Attr);
+  }
+  void Colour(const TJwwEntAttr& a, int32_t rgb) {
+    Int("col", a.Col);
+    if (a.Col == 10) Int("rgb", rgb);  // any other colour leaves it unused
+  }
+  void Stroke(const TJwwEntAttr& a) {
+    Placed(a);
+    Colour(a, a.SCol);
+    Int("lt", a.Ltp);
+    Int("lw", a.Wid);
+  }
+  void Text(const TJwwEntText& t) {
+    Placed(t.att);
+    Int("no", t.no);
+    Int("cc", t.cc);
+    Int("cn", t.cn);
+    Real("mw", t.mw);
+    Real("mh", t.mh);
+    Real("md", t.md);
+    Int("tcol", t.att.Col);
+    Real("x1", t.x1);
+    Real("y1", t.y1);
+    Real("x2", t.x2);
+    Real("y2", t.y2);
+    Text("fo", t.fo);
+    Text("st", t.st);
+  }
+  void Reals(std::initializer_list<double> values) {
+    for (double v : values) Real("", v);
+  }
+
+ private:
+  void Add(const char* name, const std::string& value) {
+    text_ += name;
+    text_ += '=';
+    text_ += value;
+    text_ += ' ';
+  }
+  bool rounded_;
+  std::map<int32_t, int32_t>& groups_;
+  std::string text_;
+};
+
+std::string Describe(const TJGdata& jg, int32_t pos, bool rounded,
+                     std::map<int32_t, int32_t>& groups) {
+  Description d(rounded, groups);
+  const TJwwEntNo e = jg.EntNo[pos];
+  d.Int("kind", e.yn);
+  switch (e.yn) {
+    case kKindLine: {
+      const TJwwEntLine& l = jg.EntLine[e.no];
+      d.Stroke(l.att);
+      d.Group(l.CrvNo);
+      d.Reals({l.x1, l.y1, l.x2, l.y2});
+      break;
+    }
+    case kKindCircle: {
+      const TJwwEntCircle& c = jg.EntCirc[e.no];
+      d.Stroke(c.att);
+      d.Reals({c.cx, c.cy, c.cr});
+      break;
+    }
+    case kKindArc: {
+      const TJwwEntArc& a = jg.EntArc[e.no];
+      d.Stroke(a.att);
+      d.Reals({a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka});
+      break;
+    }
+    case kKindText:
+      d.Text(jg.EntText[e.no]);
+      break;
+    case kKindPoint: {
+      const TJwwEntPnt& p = jg.EntPnt[e.no];
+      d.Placed(p.att);
+      d.Int("pcol", p.att.Col);
+      d.Int("lw", p.att.Wid);
+      d.Reals({p.px, p.py});
+      break;
+    }
+    case kKindMark: {
+      const TJwwEntMark& m = jg.EntMark[e.no];
+      d.Placed(m.att);
+      d.Int("pcol", m.att.Col);
+      d.Int("lw", m.att.Wid);
+      d.Reals({m.px, m.py, m.bai, m.ang});
+      d.Int("cod", m.cod);
+      break;
+    }
+    case kKindDim: {
+      const TJwwEntDim& m = jg.EntDim[e.no];
+      d.Placed(m.att);
+      d.Stroke(m.lin.att);
+      d.Reals({m.lin.x1, m.lin.y1, m.lin.x2, m.lin.y2});
+      d.Text(m.txt);
+      break;
+    }
+    case kKindBlock: {
+      const TJwwEntBlk& b = jg.EntBlk[e.no];
+      d.Placed(b.att);
+      d.Reals({b.px, b.py});
+      d.Text("name", b.nam);
+      break;
+    }
+    case kKindSolid2: {
+      const TJwwEntSld2& s = jg.EntSld2[e.no];
+      d.Placed(s.att);
+      d.Colour(s.att, s.Color);
+      d.Int("lw", s.att.Wid);
+      d.Reals({s.x1, s.y1, s.x2, s.y2});
+      break;
+    }
+    case kKindSolid3: {
+      const TJwwEntSld3& s = jg.EntSld3[e.no];
+      d.Placed(s.att);
+      d.Colour(s.att, s.Color);
+      d.Reals({s.x1, s.y1, s.x2, s.y2, s.x3, s.y3});
+      break;
+    }
+    case kKindSolid4: {
+      const TJwwEntSld4& s = jg.EntSld4[e.no];
+      d.Placed(s.att);
+      d.Colour(s.att, s.Color);
+      d.Reals({s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4});
+      break;
+    }
+    case kKindSolidC:
+    case kKindSolidE: {
+      const TJwwEntSldC& s = e.yn == kKindSolidC ? jg.EntSldC[e.no] : jg.EntSldE[e.no];
+      d.Placed(s.att);
+      d.Colour(s.att, s.Color);
+      if (e.yn == kKindSolidE) d.Int("lw", s.att.Wid);
+      d.Reals({s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da});
+      d.Int("fl", s.fl);
+      break;
+    }
+    case kKindSolidO:
+    case kKindSolidG: {
+      const TJwwEntSldD& s = e.yn == kKindSolidO ? jg.EntSldO[e.no] : jg.EntSldG[e.no];
+      d.Placed(s.att);
+      d.Colour(s.att, s.Color);
+      d.Reals({s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri});
+      break;
+    }
+    default:
+      break;
+  }
+  return d.Take();
+}
+
+// The positions of in's other picks in the order the tool writes them.
+std::vector<int32_t> WritingOrder(const TJGdata& in, int32_t edited) {
+  std::vector<int32_t> single, grouped;
+  for (int32_t i = 0; i < in.EntN; ++i) {
+    if (i == edited) continue;
+    const TJwwEntNo e = in.EntNo[i];
+    const bool inGroup = e.yn == kKindLine && in.EntLine[e.no].CrvNo > 0;
+    (inGroup ? grouped : single).push_back(i);
+  }
+  std::stable_sort(grouped.begin(), grouped.end(), [&](int32_t a, int32_t b) {
+    return in.EntLine[in.EntNo[a].no].CrvNo < in.EntLine[in.EntNo[b].no].CrvNo;
+  });
+  single.insert(single.end(), grouped.begin(), grouped.end());
+  return single;
+}
+
+}  // namespace
+
+std::u16string HostSettingsLines(const TJGdata& in) {
+  std::u16string w = u"hcw", h = u"hch", dd = u"hcd", c = u"hcc";
+  for (int k = 1; k <= 10; ++k) {
+    w += u" " + FloatStr(in.Mojisyu[k].W);
+    h += u" " + FloatStr(in.Mojisyu[k].H);
+    dd += u" " + FloatStr(in.Mojisyu[k].D);
+    c += u" " + IntStr(in.Mojisyu[k].C);
+  }
+  std::u16string text = w + u"\n" + h + u"\n" + dd + u"\n" + c + u"\n";
+  text += u"lg" + Hex(in.CurLGrp) + u"\nly" + Hex(in.CurLay) + u"\n";
+  text += in.CurCol == 10 ? u"lc10 " + IntStr(in.CurSCol) : u"lc" + IntStr(in.CurCol);
+  text += u"\nlt" + IntStr(in.CurLtp) + u"\n";
+  if (in.WidF) text += u"lw" + IntStr(in.CurWid) + u"\n";
+  text += in.CurMjs == 0 ? Reals(u"cn0", {in.CurMjsW, in.CurMjsH, in.CurMjsD,
+                                          static_cast<double>(in.CurMjsC)})
+                         : u"cn" + IntStr(in.CurMjs);
+  text += u"\n";
+  if (!in.CurFont.empty()) text += u"cn\"$" + in.CurFont + u"\n";
+  return text;
+}
+
+void ReadExchange(TJGdata& jg, std::string_view bytes, std::u16string_view prefix) {
+  bool utf8 = false;
+  const std::u16string text = std::u16string(prefix) + platform::DecodeByMark(bytes, utf8);
+  jg.ParseText(text);
+  jg.MojiCode = utf8;
+}
+
+int32_t EditedLine(const TJGdata& in) {
+  for (int32_t i = 0; i < in.EntN; ++i) {
+    if (in.EntNo[i].yn == kKindLine && in.EntNo[i].no == 0) return i;
+  }
+  return -1;
+}
+
+std::string OtherPicksDiffer(const TJGdata& in, const TJGdata& out) {
+  const int32_t edited = EditedLine(in);
+  const std::vector<int32_t> order = WritingOrder(in, edited);
+  const int32_t pieces = out.EntN - static_cast<int32_t>(order.size());
+  if (pieces < 0 || pieces > 2 || (edited < 0 && pieces != 0)) {
+    return "the answer holds " + std::to_string(out.EntN) + " entities for " +
+           std::to_string(order.size()) + " other picks";
+  }
+  // Pieces: single lines with the edited line's attributes ("z5" alone
+  // stands for bits 8 and 16).
+  for (int32_t i = 0; i < pieces; ++i) {
+    const TJwwEntNo e = out.EntNo[i];
+    if (e.yn != kKindLine) return "piece " + std::to_string(i) + " is no line";
+    const TJwwEntAttr& a = in.EntLine[0].att;
+    const TJwwEntAttr& b = out.EntLine[e.no].att;
+    const int32_t bits = (a.Attr & 7) | ((a.Attr & 16) != 0 ? 16 : (a.Attr & 8));
+    if (b.LGrp != a.LGrp || b.Lay != a.Lay || b.Col != a.Col || b.Ltp != a.Ltp ||
+        b.Attr != bits || out.EntLine[e.no].CrvNo != 0) {
+      return "piece " + std::to_string(i) + " lost the edited line's attributes";
+    }
+  }
+  std::map<int32_t, int32_t> inGroups, outGroups;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const std::string want = Describe(in, order[k], true, inGroups);
+    const std::string got = Describe(out, pieces + static_cast<int32_t>(k), false, outGroups);
+    if (want != got) return "pick " + std::to_string(order[k]) + ": read " + want + "\n  came back " + got;
+  }
+  return {};
+}
+
+std::string WhyRefused(std::string_view bytes) {
+  TJGdata in;
+  ReadExchange(in, bytes);
+  const auto typeOutOfRange = [](const TJwwEntText& t) { return t.cn < 0 || t.cn > 10; };
+  for (int32_t i = 0; i < in.EntTextN; ++i) {
+    if (typeOutOfRange(in.EntText[i])) return "a text of type " + std::to_string(in.EntText[i].cn);
+  }
+  for (int32_t i = 0; i < in.EntDimN; ++i) {
+    if (typeOutOfRange(in.EntDim[i].txt)) return "a dimension text of type " + std::to_string(in.EntDim[i].txt.cn);
+  }
+  in.S_Init();
+  in.S_EntAllBut(EditedLine(in));
+  TJGdata anyway;
+  ReadExchange(anyway, in.EncodeOutput(), HostSettingsLines(in));
+  return OtherPicksDiffer(in, anyway);
+}
