@@ -144,6 +144,19 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
   return out;
 }
 
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  if (IsAscii(bytes)) {
+    out.append(bytes.begin(), bytes.end());
+    return;
+  }
+  thread_local std::u16string part;
+  if (DecodeAnsiStrict(bytes, part)) {
+    out += part;
+  } else {
+    out += AnsiToUtf16(bytes);
+  }
+}
+
 std::string Utf8ToAnsi(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
   return Utf16ToAnsi(Utf8ToUtf16(bytes));
