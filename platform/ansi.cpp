@@ -5,6 +5,9 @@
 // of its own (a valid surrogate pair counts as one, a lone surrogate too)
 // with one '?'; a character is taken only when it decodes back to itself.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/AnsiCodePage.h"
 #include "platform/Encoding.h"
@@ -71,24 +74,73 @@ bool EncodeExactly(std::u16string_view text, std::string& bytes) {
          back == text;
 }
 
-void EncodeLine(std::u16string_view line, std::string& out) {
-  std::string part;
-  if (EncodeExactly(line, part)) {
-    out += part;
-    return;
+// The bytes of each code point below U+10000 in the code page, learnt one
+// by one from the strict conversion and kept for the thread: a large output
+// converts by table after its first few characters, with no conversion call
+// per piece. Code pages that can be the ANSI one are stateless, so each
+// code point has its bytes whatever stands around it.
+class BmpEncodings {
+ public:
+  // Appends the bytes of u (neither ASCII nor a surrogate), or '?' when the
+  // code page has no character of its own for it.
+  void Append(char16_t u, std::string& out) {
+    uint32_t& known = table_[u];
+    if (known == 0) known = Learn(u);
+    const uint32_t length = known >> 24;
+    if (length > 3) {  // not kept: longer than three bytes
+      AppendCodePoint(std::u16string_view(&u, 1), out);
+      return;
+    }
+    for (uint32_t k = 0; k < length; ++k) out.push_back(static_cast<char>(known >> (8 * k)));
   }
-  size_t i = 0;
-  while (i < line.size()) {
-    const size_t units = CodePointUnits(line, i);
-    const std::u16string_view cp = line.substr(i, units);
-    if (cp[0] < 0x80) {
-      out.push_back(static_cast<char>(cp[0]));
-    } else if (units == 1 && (IsHighSurrogate(cp[0]) || IsLowSurrogate(cp[0]))) {
-      out.push_back('?');
-    } else if (EncodeExactly(cp, part)) {
-      out += part;
+
+  // Appends the bytes of one code point given as its units, learning
+  // nothing; '?' when it has none.
+  static void AppendCodePoint(std::u16string_view cp, std::string& out) {
+    std::string bytes;
+    if (EncodeExactly(cp, bytes)) {
+      out += bytes;
     } else {
       out.push_back('?');
+    }
+  }
+
+ private:
+  // The length in the top byte, the bytes from the lowest one up.
+  static uint32_t Learn(char16_t u) {
+    std::string bytes;
+    if (!EncodeExactly(std::u16string_view(&u, 1), bytes)) bytes = "?";
+    if (bytes.size() > 3) return 4u << 24;
+    uint32_t known = static_cast<uint32_t>(bytes.size()) << 24;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+      known |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    }
+    return known;
+  }
+
+  std::vector<uint32_t> table_ = std::vector<uint32_t>(0x10000);
+};
+
+// Appends text to out: ASCII as it is, each other code point (a valid
+// surrogate pair counts as one, a lone surrogate too) as its bytes or one
+// '?'.
+void EncodeText(std::u16string_view text, std::string& out) {
+  thread_local std::unique_ptr<BmpEncodings> table;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    while (i < text.size() && text[i] < 0x80) ++i;
+    out.append(text.begin() + static_cast<std::ptrdiff_t>(start),
+               text.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == text.size()) return;
+    const size_t units = CodePointUnits(text, i);
+    if (units == 2) {
+      BmpEncodings::AppendCodePoint(text.substr(i, 2), out);
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+      out.push_back('?');
+    } else {
+      if (!table) table = std::make_unique<BmpEncodings>();
+      table->Append(text[i], out);
     }
     i += units;
   }
@@ -158,19 +210,32 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
 }
 
 std::string Utf8ToAnsi(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
-  return Utf16ToAnsi(Utf8ToUtf16(bytes));
+  std::string out;
+  out.reserve(bytes.size());
+  thread_local std::u16string units;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    // ASCII as it is; each run of other bytes decoded and encoded, which
+    // gives the same as decoding the whole: no UTF-8 sequence, valid or
+    // not, takes in an ASCII byte.
+    const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto wide = std::find_if_not(first, bytes.end(), is_ascii);
+    out.append(first, wide);
+    if (wide == bytes.end()) break;
+    const auto end = std::find_if(wide, bytes.end(), is_ascii);
+    units.clear();
+    AppendUtf8AsUtf16(std::string_view(&*wide, static_cast<size_t>(end - wide)), units);
+    EncodeText(units, out);
+    i = static_cast<size_t>(end - bytes.begin());
+  }
+  return out;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
-  if (IsAscii(text)) return std::string(text.begin(), text.end());
-  if (EncodeExactly(text, out)) return out;
-  out.clear();
   out.reserve(text.size() + text.size() / 8);
-  ForEachAsciiOrPiece(
-      text, [&](std::u16string_view part) { out.append(part.begin(), part.end()); },
-      [&](std::u16string_view piece) { EncodeLine(piece, out); });
+  EncodeText(text, out);
   return out;
 }
 

@@ -157,6 +157,27 @@ uint64_t Fnv1a(uint64_t h, uint32_t value) {
   return h;
 }
 
+// A whole text encodes as its code points one by one, however often each
+// comes: the code page's bytes are learnt once and reused.
+TEST_F(AnsiCodePage, TextEncodesAsItsCodePointsOneByOne) {
+  std::u16string text;
+  std::string want;
+  for (int round = 0; round < 2; ++round) {
+    for (uint32_t u = 1; u <= 0xFFFF; u += 1 + round) {
+      if (u >= 0xD800 && u <= 0xDFFF) continue;  // they would pair up
+      const std::u16string unit(1, static_cast<char16_t>(u));
+      text += unit;
+      want += Utf16ToAnsi(unit);
+    }
+    text += u"\U0001F600x\xDC00" u"a";  // a pair without a character, a lone unit
+    want += "?x?a";
+  }
+  EXPECT_EQ(Utf16ToAnsi(text), want);
+  // Utf8ToAnsi takes the same way without a whole UTF-16 copy.
+  const std::string utf8 = Utf16ToUtf8(text) + "\xFF\xE3\x81z";
+  EXPECT_EQ(platform::Utf8ToAnsi(utf8), Utf16ToAnsi(Utf8ToUtf16(utf8)));
+}
+
 // The exchange reader splits lines into tokens and reads numbers in the
 // bytes of a CP932 file before decoding it. What that relies on: a byte
 // below 0x40 (controls, space, quote, digits, signs, full stop, equals sign)
