@@ -34,38 +34,75 @@ bool IsOneCodePoint(std::u16string_view text) {
   return !text.empty() && CodePointUnits(text, 0) == text.size();
 }
 
-void DecodeLine(std::string_view line, std::u16string& out) {
-  std::u16string part;
-  if (DecodeAnsiStrict(line, part)) {
-    out += part;
-    return;
+// The length of the character at line[i] and its text in part: the shortest
+// run of bytes that decodes strictly to one code point (multibyte code
+// pages are prefix-free, so that is the character); 0 when none does.
+size_t CharacterAt(std::string_view line, size_t i, std::u16string& part) {
+  for (size_t k = 1; k <= kMaxCharBytes && i + k <= line.size(); ++k) {
+    if (DecodeAnsiStrict(line.substr(i, k), part) && IsOneCodePoint(part)) return k;
   }
-  size_t i = 0;
-  while (i < line.size()) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x80) {
-      out.push_back(byte);
-      ++i;
-      continue;
-    }
-    // Multibyte encodings are prefix-free: the shortest length that decodes
-    // to one code point is the character.
-    size_t len = 0;
-    for (size_t k = 1; k <= kMaxCharBytes && i + k <= line.size(); ++k) {
-      if (DecodeAnsiStrict(line.substr(i, k), part) && IsOneCodePoint(part)) {
-        len = k;
-        break;
+  return 0;
+}
+
+// The units of the characters of one and two bytes, learnt one by one from
+// the strict conversion and kept for the thread, so that the many short
+// texts of a large file decode by table. Code pages that can be the ANSI
+// one are stateless, so a character decodes alike wherever it stands: a
+// text decodes as its characters one by one, each bad byte replaced.
+class ShortCharacters {
+ public:
+  // Appends the text of bytes to out.
+  void Append(std::string_view bytes, std::u16string& out) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte < 0x80) {
+        out.push_back(byte);
+        ++i;
+        continue;
+      }
+      uint32_t known = Known(bytes.substr(i, 1), single_[byte]);
+      if (!(known & kOne) && i + 1 < bytes.size()) {
+        const auto next = static_cast<unsigned char>(bytes[i + 1]);
+        known = Known(bytes.substr(i, 2), pairs_[byte << 8 | next]);
+      }
+      if (known & kOne) {
+        out.push_back(static_cast<char16_t>(known));
+        i += (known & kTwoBytes) ? 2 : 1;
+        continue;
+      }
+      // Longer characters (UTF-8 as the system's code page) and bad bytes.
+      std::u16string part;
+      const size_t length = CharacterAt(bytes, i, part);
+      if (length == 0) {
+        out.push_back(kReplacement);
+        ++i;
+      } else {
+        out += part;
+        i += length;
       }
     }
-    if (len == 0) {
-      out.push_back(kReplacement);
-      ++i;
-    } else {
-      out += part;
-      i += len;
-    }
   }
-}
+
+ private:
+  static constexpr uint32_t kLearnt = 1u << 31;
+  static constexpr uint32_t kOne = 1u << 30;       // one unit, in the low bits
+  static constexpr uint32_t kTwoBytes = 1u << 29;  // that many bytes
+
+  // What bytes (one or two of them) decode to, learnt on first use.
+  static uint32_t Known(std::string_view bytes, uint32_t& slot) {
+    if (slot & kLearnt) return slot;
+    std::u16string part;
+    slot = kLearnt;
+    if (DecodeAnsiStrict(bytes, part) && part.size() == 1) {
+      slot |= kOne | part[0] | (bytes.size() == 2 ? kTwoBytes : 0);
+    }
+    return slot;
+  }
+
+  std::vector<uint32_t> single_ = std::vector<uint32_t>(0x100);
+  std::vector<uint32_t> pairs_ = std::vector<uint32_t>(0x10000);
+};
 
 // True when text encodes to bytes that decode back to exactly text.
 bool EncodeExactly(std::u16string_view text, std::string& bytes) {
@@ -146,33 +183,6 @@ void EncodeText(std::u16string_view text, std::string& out) {
   }
 }
 
-// Calls ascii(part) for the parts of s made of ASCII only and other(piece)
-// for each line (with its line feed) that holds anything else, in order.
-// ASCII is itself in every ANSI code page, so only those lines need the
-// code page; a line feed byte is never inside a multibyte character of an
-// ANSI code page, so a bad byte sends only its own line down the slow path.
-template <class View, class Ascii, class Other>
-void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
-  using Unit = typename View::value_type;
-  const auto is_ascii = [](Unit c) { return static_cast<unsigned>(c) < 0x80; };
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto wide = std::find_if_not(s.begin() + i, s.end(), is_ascii);
-    const size_t j = static_cast<size_t>(wide - s.begin());
-    if (j == s.size()) {
-      ascii(s.substr(i));
-      return;
-    }
-    const size_t before = s.rfind(static_cast<Unit>('\n'), j);
-    const size_t start = before == View::npos || before < i ? i : before + 1;
-    const size_t after = s.find(static_cast<Unit>('\n'), j);
-    const size_t end = after == View::npos ? s.size() : after + 1;
-    if (start > i) ascii(s.substr(i, start - i));
-    other(s.substr(start, end - start));
-    i = end;
-  }
-}
-
 template <class View>
 bool IsAscii(View s) {
   return std::all_of(s.begin(), s.end(), [](auto c) { return static_cast<unsigned>(c) < 0x80; });
@@ -181,18 +191,11 @@ bool IsAscii(View s) {
 }  // namespace
 
 // Text of ASCII alone (the most of a file: numbers) needs no converter and
-// loads none. Any other text is first converted whole, strictly, which a
-// file without a character to replace passes in one call; only otherwise is
-// it taken line by line, with the same result.
+// loads none.
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
-  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
-  if (DecodeAnsiStrict(bytes, out)) return out;
-  out.clear();
   out.reserve(bytes.size());
-  ForEachAsciiOrPiece(
-      bytes, [&](std::string_view part) { out.append(part.begin(), part.end()); },
-      [&](std::string_view piece) { DecodeLine(piece, out); });
+  AppendAnsiAsUtf16(bytes, out);
   return out;
 }
 
@@ -201,12 +204,9 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
     out.append(bytes.begin(), bytes.end());
     return;
   }
-  thread_local std::u16string part;
-  if (DecodeAnsiStrict(bytes, part)) {
-    out += part;
-  } else {
-    out += AnsiToUtf16(bytes);
-  }
+  thread_local std::unique_ptr<ShortCharacters> table;
+  if (!table) table = std::make_unique<ShortCharacters>();
+  table->Append(bytes, out);
 }
 
 std::string Utf8ToAnsi(std::string_view bytes) {
