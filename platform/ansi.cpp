@@ -6,8 +6,9 @@
 // with one '?'; a character is taken only when it decodes back to itself.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
-#include <vector>
+#include <new>
 
 #include "platform/AnsiCodePage.h"
 #include "platform/Encoding.h"
@@ -18,6 +19,23 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 // Longest character of any ANSI code page (UTF-8 as the system code page).
 constexpr size_t kMaxCharBytes = 4;
+
+// A table of zeros that costs no memory until a part of it is used: fresh
+// pages from calloc are zero without being written (std::vector would
+// write them all, which a small run would feel).
+class ZeroedTable {
+ public:
+  explicit ZeroedTable(size_t n) : slots_(static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t)))) {
+    if (!slots_) throw std::bad_alloc();
+  }
+  uint32_t& operator[](size_t i) { return slots_.get()[i]; }
+
+ private:
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], Free> slots_;
+};
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -100,8 +118,8 @@ class ShortCharacters {
     return slot;
   }
 
-  std::vector<uint32_t> single_ = std::vector<uint32_t>(0x100);
-  std::vector<uint32_t> pairs_ = std::vector<uint32_t>(0x10000);
+  ZeroedTable single_{0x100};
+  ZeroedTable pairs_{0x10000};
 };
 
 // True when text encodes to bytes that decode back to exactly text.
@@ -155,7 +173,7 @@ class BmpEncodings {
     return known;
   }
 
-  std::vector<uint32_t> table_ = std::vector<uint32_t>(0x10000);
+  ZeroedTable table_{0x10000};
 };
 
 // Appends text to out: ASCII as it is, each other code point (a valid
