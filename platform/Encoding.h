@@ -26,6 +26,8 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out);
 std::string Utf16ToAnsi(std::u16string_view text);
 // Utf16ToAnsi(Utf8ToUtf16(bytes)); ASCII alone is taken over as it is.
 std::string Utf8ToAnsi(std::string_view bytes);
+// Utf8ToAnsi appended to out.
+void AppendUtf8AsAnsi(std::string_view bytes, std::string& out);
 
 // Decodes a whole file by its byte-order mark: UTF-8, UTF-16 LE or BE, or
 // the ANSI code page without one. Sets utf8 when it was UTF-8 with mark.

@@ -230,6 +230,11 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
 std::string Utf8ToAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  AppendUtf8AsAnsi(bytes, out);
+  return out;
+}
+
+void AppendUtf8AsAnsi(std::string_view bytes, std::string& out) {
   thread_local std::u16string units;
   size_t i = 0;
   while (i < bytes.size()) {
@@ -247,7 +252,6 @@ std::string Utf8ToAnsi(std::string_view bytes) {
     EncodeText(units, out);
     i = static_cast<size_t>(end - bytes.begin());
   }
-  return out;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
