@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Times m517 against floors measured in the same run, alternating runs:
 #   large    modes 5 and 7 on a generated exchange file of about 49 MB and
-#            1 080 000 lines, in CP932 and in UTF-8, against large_file_floor
-#            (read; read and rewrite), with peak memory;
+#            1 080 000 lines, in CP932 and in UTF-8, against two floors of
+#            large_file_floor each: reading (read; read and rewrite) and
+#            parsing (parse; parse and rewrite), with peak memory;
+#   wine-large  the same for m517.exe under Wine against a static Windows
+#            build of large_file_floor;
 #   startup  a typical run (examples/two-circles.txt, mode 4) against
 #            typical_run_floor, and the shared objects m517 loads;
 #   wine     the same typical run of m517.exe under Wine against a static
@@ -12,7 +15,8 @@
 # folder under build-bench/ that it removes at the end.
 #
 # Usage: bench/large-files.sh [-n RUNS] [--startup-runs N] [--wine-runs N]
-#                             [--seed SEED] [large] [startup] [wine]
+#                             [--seed SEED] [large] [wine-large] [startup]
+#                             [wine]
 # M517=/path/to/m517 and M517_EXE=/path/to/m517.exe time other builds of the
 # program (say, one of an older commit) instead of building this tree's.
 set -euo pipefail
@@ -38,13 +42,13 @@ parse_options() {
       --startup-runs) STARTUP_RUNS=$2; shift ;;
       --wine-runs) WINE_RUNS=$2; shift ;;
       --seed) SEED=$2; shift ;;
-      large | startup | wine) SECTIONS+=("$1") ;;
+      large | wine-large | startup | wine) SECTIONS+=("$1") ;;
       -h | --help) usage 0 ;;
       *) echo "unknown option or part: $1" >&2; usage 2 >&2 ;;
     esac
     shift
   done
-  ((${#SECTIONS[@]})) || SECTIONS=(large startup wine)
+  ((${#SECTIONS[@]})) || SECTIONS=(large wine-large startup wine)
 }
 
 wants() { [[ " ${SECTIONS[*]} " == *" $1 "* ]]; }
@@ -72,10 +76,12 @@ build_windows_side() {
     build_program build-win "${WINDOWS_TOOLCHAIN[@]}"
   fi
   M517_EXE="$(realpath "${M517_EXE:-$ROOT/build-win/bin/m517.exe}")"
-  say "Building the Windows floor (static, mingw-w64)"
+  say "Building the Windows floors (static, mingw-w64)"
   # A GUI program like m517.exe, so that Wine starts both alike.
   x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -static -mwindows -municode \
     -o "$SCRATCH/typical_run_floor.exe" "$ROOT/bench/typical_run_floor.cpp"
+  x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -static \
+    -o "$SCRATCH/large_file_floor.exe" "$ROOT/bench/large_file_floor.cpp"
 }
 
 # ---- Measuring --------------------------------------------------------------
@@ -118,6 +124,7 @@ fail() {
 # ---- Large files ------------------------------------------------------------
 
 generate_large_files() {
+  [[ ! -f $SCRATCH/large-utf8.txt ]] || return 0
   say "Generating the large exchange files (seed $SEED)"
   "$BIN/large_file_generator" "$SCRATCH/large-cp932.txt" "$SCRATCH/large-utf8.txt" "$SEED" |
     tee "$SCRATCH/sizes.md"
@@ -133,7 +140,7 @@ generate_large_files() {
 check_floor() {
   local source=$1 action=$2 file=$3
   grep -q "^$LARGE_LINES lines," "$SCRATCH/stdout" || fail "floor: $(cat "$SCRATCH/stdout")"
-  [[ $action == read ]] || cmp -s "$source" "$file" || fail "floor $action changed the bytes"
+  [[ $action != *rewrite ]] || cmp -s "$source" "$file" || fail "floor $action changed the bytes"
 }
 
 # An accepted run: "hd" first; mode 5 adds two layer lines, mode 7 writes
@@ -153,39 +160,64 @@ check_large_answer() {
   [[ $digest == "$ANSWER_DIGEST" ]] || fail "m517 7 answered $digest, before $ANSWER_DIGEST"
 }
 
-# large_case LABEL MODE SOURCE FLOOR_ACTION: one table row.
+# large_case LABEL MODE SOURCE READ_FLOOR PARSE_FLOOR: one table row. Runs
+# alternate: reading floor, parsing floor, program. PROGRAM (an array) is
+# how the program runs in the folder, FLOOR how the floor runs.
 large_case() {
-  local label=$1 mode=$2 source=$3 action=$4 dir="$SCRATCH/large" i
-  local m_us=() m_kb=() f_us=() f_kb=()
-  mkdir -p "$dir"
-  cp "$M517" "$dir/m517"
+  local label=$1 mode=$2 source=$3 read=$4 parse=$5 dir="$SCRATCH/large" i
+  local m_us=() m_kb=() r_us=() p_us=() p_kb=()
+  # Everything runs in the folder, on the name JWC_TEMP.TXT, as Wine wants.
+  cd "$dir"
   for ((i = 0; i < RUNS; i++)); do
-    restore "$source" "$dir"
-    timed_with_peak "$BIN/large_file_floor" "$action" "$dir/JWC_TEMP.TXT"
-    f_us+=("$WALL_US") f_kb+=("$PEAK_KB")
-    check_floor "$source" "$action" "$dir/JWC_TEMP.TXT"
-    restore "$source" "$dir"
-    timed_with_peak "$dir/m517" "$mode"
+    restore "$source" .
+    timed "${FLOOR[@]}" "$read" JWC_TEMP.TXT
+    r_us+=("$WALL_US")
+    check_floor "$source" "$read" JWC_TEMP.TXT
+    restore "$source" .
+    timed_with_peak "${FLOOR[@]}" "$parse" JWC_TEMP.TXT
+    p_us+=("$WALL_US") p_kb+=("$PEAK_KB")
+    check_floor "$source" "$parse" JWC_TEMP.TXT
+    restore "$source" .
+    timed_with_peak "${PROGRAM[@]}" "$mode"
     m_us+=("$WALL_US") m_kb+=("$PEAK_KB")
-    check_large_answer "$mode" "$dir/JWC_TEMP.TXT"
+    check_large_answer "$mode" JWC_TEMP.TXT
   done
-  local m f
-  m=$(median "${m_us[@]}") f=$(median "${f_us[@]}")
-  printf '| %s | %s | %s | %s | %s / %s |\n' "$label" "$(ms "$m" 0)" "$(ms "$f" 0)" \
-    "$(ratio "$m" "$f")" "$(mb "$(maximum "${m_kb[@]}")")" "$(mb "$(maximum "${f_kb[@]}")")" |
+  cd "$ROOT"
+  local m r p
+  m=$(median "${m_us[@]}") r=$(median "${r_us[@]}") p=$(median "${p_us[@]}")
+  printf '| %s | %s | %s | %s | %s | %s | %s / %s |\n' "$label" "$(ms "$m" 0)" "$(ms "$r" 0)" \
+    "$(ms "$p" 0)" "$(ratio "$m" "$r")" "$(ratio "$m" "$p")" \
+    "$(mb "$(maximum "${m_kb[@]}")")" "$(mb "$(maximum "${p_kb[@]}")")" |
     tee -a "$SCRATCH/large.md"
+}
+
+# large_table TITLE: the four rows, with PROGRAM and FLOOR set.
+large_table() {
+  say "$1: median of $RUNS alternating runs (reading floor, parsing floor, program)"
+  printf '| run | %s | read floor | parse floor | ratio to read | ratio to parse | peak MB program / parse floor |\n' \
+    "$(basename "${PROGRAM[-1]}")"
+  printf '|---|---|---|---|---|---|---|\n'
+  large_case "mode 5, CP932" 5 "$SCRATCH/large-cp932.txt" read parse
+  large_case "mode 5, UTF-8" 5 "$SCRATCH/large-utf8.txt" read parse
+  large_case "mode 7, CP932" 7 "$SCRATCH/large-cp932.txt" rewrite parse-rewrite
+  large_case "mode 7, UTF-8" 7 "$SCRATCH/large-utf8.txt" rewrite parse-rewrite
 }
 
 run_large() {
   generate_large_files
-  say "Large files: m517 against large_file_floor, median of $RUNS alternating runs"
-  printf '| run | m517 | floor | ratio | peak MB m517 / floor |\n|---|---|---|---|---|\n' |
-    tee "$SCRATCH/large.md"
-  large_case "mode 5, CP932" 5 "$SCRATCH/large-cp932.txt" read
-  large_case "mode 5, UTF-8" 5 "$SCRATCH/large-utf8.txt" read
-  large_case "mode 7, CP932" 7 "$SCRATCH/large-cp932.txt" rewrite
-  large_case "mode 7, UTF-8" 7 "$SCRATCH/large-utf8.txt" rewrite
-  rm -f "$SCRATCH"/large-*.txt "$SCRATCH"/large/JWC_TEMP.TXT*
+  mkdir -p "$SCRATCH/large"
+  cp "$M517" "$SCRATCH/large/m517"
+  PROGRAM=(./m517) FLOOR=("$BIN/large_file_floor")
+  large_table "Large files on Linux: m517 against large_file_floor"
+}
+
+run_wine_large() {
+  generate_large_files
+  mkdir -p "$SCRATCH/large"
+  cp "$M517_EXE" "$SCRATCH/large/m517.exe"
+  start_wine
+  PROGRAM=(wine ./m517.exe) FLOOR=(wine "$SCRATCH/large_file_floor.exe")
+  large_table "Large files under Wine: m517.exe against large_file_floor.exe"
 }
 
 # ---- Start-up ---------------------------------------------------------------
@@ -262,15 +294,21 @@ loaded_dlls() {
     awk '{n++; names = names " " $0} END {printf "%d:%s\n", n, names}'
 }
 
+# A persistent wineserver for all the Wine runs, without a display.
+start_wine() {
+  ((${WINE_STARTED:-0})) && return 0
+  say "Starting a persistent wineserver"
+  unset DISPLAY
+  WINE_STARTED=1
+  use_wine
+}
+
 run_wine() {
   local dir="$SCRATCH/wine"
   mkdir -p "$dir"
   cp "$M517_EXE" "$dir/m517.exe"
   cp "$SCRATCH/typical_run_floor.exe" "$dir/"
-  say "Starting a persistent wineserver"
-  unset DISPLAY
-  WINE_STARTED=1
-  use_wine
+  start_wine
   cd "$dir"
   say "Typical run under Wine: median of $WINE_RUNS alternating runs"
   alternate "$WINE_RUNS" wine ./typical_run_floor.exe JWC_TEMP.TXT -- wine ./m517.exe "$TYPICAL_MODE"
@@ -299,11 +337,15 @@ main() {
   SCRATCH="$(mktemp -d "$ROOT/build-bench/run.XXXXXX")"
   trap cleanup EXIT
   build_linux_side
-  if wants wine; then build_windows_side; fi
+  if wants wine || wants wine-large; then build_windows_side; fi
   say "Measuring on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "m517: $M517 ($(stat -c %s "$M517") bytes)"
-  if wants wine; then echo "m517.exe: $M517_EXE ($(stat -c %s "$M517_EXE") bytes)"; fi
+  if wants wine || wants wine-large; then
+    echo "m517.exe: $M517_EXE ($(stat -c %s "$M517_EXE") bytes)"
+  fi
   if wants large; then run_large; fi
+  if wants wine-large; then run_wine_large; fi
+  rm -f "$SCRATCH"/large-*.txt "$SCRATCH"/large/JWC_TEMP.TXT*
   if wants startup; then run_startup; fi
   if wants wine; then run_wine; fi
   say "Done in ${SECONDS} s; load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,23 +1,38 @@
 // The least any reader of an exchange file has to do, kept deliberately
-// plain, as the floor the tool's times are set against: read the whole file,
-// decode it into one UTF-16 text (CP932, or UTF-8 after its mark), split
-// that into lines and count them. `rewrite` also encodes the whole text back
-// in the same encoding and replaces the file through a temporary file in
-// the same folder, flushed to disk before the rename. `digest`, which is not
-// timed, reads as `read` does and adds a hash of the text, so that files in
-// both encodings can be shown to hold the same text.
+// plain, as the floors the tool's times are set against: `read` reads the
+// whole file, decodes it into one UTF-16 text (CP932, or UTF-8 after its
+// mark), splits that into lines and counts them. `parse` also cuts every
+// line into tokens at spaces and tabs and reads every token that starts like
+// a number (a digit, a sign or a full stop) with std::from_chars: the least
+// a reader that must know every entity's numbers does. `rewrite` and
+// `parse-rewrite` add to `read` and `parse` encoding the whole text back in
+// the same encoding and replacing the file through a temporary file in the
+// same folder, flushed to disk before the rename (fsync and rename; on
+// Windows FlushFileBuffers and MoveFileExW). `digest`, which is not timed,
+// reads as `read` does and adds a hash of the text, so that files in both
+// encodings can be shown to hold the same text. Builds for Linux and, with
+// mingw-w64 (linked statically), for Windows, where the CP932 table comes
+// from the system's code page 932 instead of iconv.
 //
-// Usage: large_file_floor read|rewrite|digest FILE
-// Prints the number of lines and of UTF-16 units in them.
+// Usage: large_file_floor read|parse|rewrite|parse-rewrite|digest FILE
+// Prints the number of lines and of UTF-16 units in them (and for the
+// parsing floors of tokens and numbers).
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,18 +44,60 @@ bool IsLead(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-// CP932 both ways: single bytes by rule, lead/trail pairs by a table that
-// iconv fills at start-up, one pair at a time.
+#ifdef _WIN32
+
+// One lead/trail pair as one UTF-16 unit, by the system's code page 932.
+class PairDecoder {
+ public:
+  bool Decode(unsigned lead, unsigned trail, char16_t& u) const {
+    const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    wchar_t out[2];
+    if (MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, in, 2, out, 2) != 1) return false;
+    u = static_cast<char16_t>(out[0]);
+    return true;
+  }
+};
+
+#else
+
+// One lead/trail pair as one UTF-16 unit, by iconv's CP932.
+class PairDecoder {
+ public:
+  PairDecoder() : cd_(iconv_open("UTF-16LE", "CP932")) {}
+  ~PairDecoder() { iconv_close(cd_); }
+  bool Decode(unsigned lead, unsigned trail, char16_t& u) const {
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    char out[8];
+    char* src = in;
+    char* dst = out;
+    size_t left = 2, room = sizeof out;
+    if (iconv(cd_, &src, &left, &dst, &room) == static_cast<size_t>(-1) ||
+        dst - out != 2) {
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      return false;
+    }
+    u = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                              static_cast<unsigned char>(out[1]) << 8);
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+#endif
+
+// CP932 both ways: single bytes by rule, lead/trail pairs by a table filled
+// at start-up, one pair at a time.
 class Cp932 {
  public:
   Cp932() : decode_(65536, kReplacement), encode_(65536, 0) {
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    const PairDecoder pairs;
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsLead(static_cast<unsigned char>(lead))) continue;
       for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
-        AddPair(cd, lead, trail);
+        AddPair(pairs, lead, trail);
     }
-    iconv_close(cd);
     for (unsigned b = 0xA1; b <= 0xDF; ++b)
       encode_[Single(static_cast<unsigned char>(b))] = b;
   }
@@ -58,20 +115,9 @@ class Cp932 {
 
  private:
   // Where two pairs give one character, the first in byte order is written.
-  void AddPair(iconv_t cd, unsigned lead, unsigned trail) {
-    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-    char out[8];
-    char* src = in;
-    char* dst = out;
-    size_t left = 2, room = sizeof out;
-    if (iconv(cd, &src, &left, &dst, &room) == static_cast<size_t>(-1) ||
-        dst - out != 2) {
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      return;
-    }
-    const char16_t u =
-        static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
-                              static_cast<unsigned char>(out[1]) << 8);
+  void AddPair(const PairDecoder& pairs, unsigned lead, unsigned trail) {
+    char16_t u = 0;
+    if (!pairs.Decode(lead, trail, u)) return;
     decode_[lead << 8 | trail] = u;
     if (encode_[u] == 0) encode_[u] = static_cast<uint16_t>(lead << 8 | trail);
   }
@@ -79,6 +125,57 @@ class Cp932 {
   std::vector<char16_t> decode_;
   std::vector<uint16_t> encode_;
 };
+
+#ifdef _WIN32
+
+std::wstring Wide(const char* name) {
+  std::wstring wide(MAX_PATH, L'\0');
+  const int n = MultiByteToWideChar(CP_ACP, 0, name, -1, wide.data(), MAX_PATH);
+  wide.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);
+  return wide;
+}
+
+bool ReadAll(const char* name, std::string& bytes) {
+  const HANDLE h = CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool ok = GetFileSizeEx(h, &size) != 0;
+  bytes.resize(ok ? static_cast<size_t>(size.QuadPart) : 0);
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+    ok = ReadFile(h, bytes.data() + done, want, &n, nullptr) && n > 0;
+    done += n;
+  }
+  CloseHandle(h);
+  return ok;
+}
+
+bool WriteReplacing(const std::string& target, std::string_view bytes) {
+  const std::wstring wide = Wide(target.c_str());
+  const std::wstring temp = wide + L".tmp" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+    ok = WriteFile(h, bytes.data() + done, want, &n, nullptr) && n > 0;
+    done += n;
+  }
+  ok = ok && FlushFileBuffers(h);
+  ok = CloseHandle(h) && ok;
+  ok = ok && MoveFileExW(temp.c_str(), wide.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) DeleteFileW(temp.c_str());
+  return ok;
+}
+
+#else
 
 bool ReadAll(const char* name, std::string& bytes) {
   const int fd = ::open(name, O_RDONLY);
@@ -95,6 +192,26 @@ bool ReadAll(const char* name, std::string& bytes) {
   ::close(fd);
   return ok;
 }
+
+bool WriteReplacing(const std::string& target, std::string_view bytes) {
+  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+#endif
 
 std::u16string DecodeCp932(std::string_view bytes, const Cp932& table) {
   std::u16string text;
@@ -186,40 +303,56 @@ std::string EncodeUtf8(std::u16string_view text) {
   return bytes;
 }
 
-// CR LF, a lone CR and a lone LF each end a line; a break at the very end
-// adds no empty line. Counts the lines and the units in them.
-void CountLines(std::u16string_view text, int64_t& lines, int64_t& units) {
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    const std::u16string_view line = text.substr(start, i - start);
-    ++lines;
-    units += static_cast<int64_t>(line.size());
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) {
-    ++lines;
-    units += static_cast<int64_t>(text.size() - start);
+// What the parsing floor found: tokens, numbers and their sum (so that no
+// conversion can be left out).
+struct Parsed {
+  int64_t tokens = 0, numbers = 0;
+  double sum = 0;
+};
+
+// Cuts line into tokens at spaces and tabs and reads each token that starts
+// like a number with std::from_chars (a plus sign skipped, as it takes none).
+void ParseLine(std::u16string_view line, Parsed& parsed) {
+  size_t i = 0;
+  for (;;) {
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t')) ++i;
+    if (i == line.size()) return;
+    const size_t start = i;
+    while (i < line.size() && line[i] != u' ' && line[i] != u'\t') ++i;
+    ++parsed.tokens;
+    std::u16string_view token = line.substr(start, i - start);
+    const char16_t first = token[0];
+    if (!((first >= u'0' && first <= u'9') || first == u'-' || first == u'+' || first == u'.'))
+      continue;
+    if (first == u'+') token.remove_prefix(1);
+    char ascii[64];
+    const size_t n = std::min(token.size(), sizeof ascii);
+    for (size_t k = 0; k < n; ++k) ascii[k] = static_cast<char>(token[k]);
+    double value = 0;
+    if (std::from_chars(ascii, ascii + n, value).ec == std::errc{}) {
+      ++parsed.numbers;
+      parsed.sum += value;
+    }
   }
 }
 
-bool WriteReplacing(const std::string& target, std::string_view bytes) {
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+// CR LF, a lone CR and a lone LF each end a line; a break at the very end
+// adds no empty line. Counts the lines and the units in them, and parses
+// each line when parsed is given.
+void CountLines(std::u16string_view text, int64_t& lines, int64_t& units, Parsed* parsed) {
+  const auto take = [&](std::u16string_view line) {
+    ++lines;
+    units += static_cast<int64_t>(line.size());
+    if (parsed) ParseLine(line, *parsed);
+  };
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    take(text.substr(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
   }
-  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  if (start < text.size()) take(text.substr(start));
 }
 
 // FNV-1a over the UTF-16 units.
@@ -233,8 +366,10 @@ uint64_t Digest(std::u16string_view text) {
 
 int main(int argc, char** argv) {
   const std::string_view action = argc == 3 ? argv[1] : "";
-  if (action != "read" && action != "rewrite" && action != "digest") {
-    std::fprintf(stderr, "usage: %s read|rewrite|digest FILE\n", argv[0]);
+  const bool parse = action == "parse" || action == "parse-rewrite";
+  const bool rewrite = action == "rewrite" || action == "parse-rewrite";
+  if (!parse && !rewrite && action != "read" && action != "digest") {
+    std::fprintf(stderr, "usage: %s read|parse|rewrite|parse-rewrite|digest FILE\n", argv[0]);
     return 2;
   }
   const Cp932 table;
@@ -251,14 +386,18 @@ int main(int argc, char** argv) {
                 : DecodeCp932(bytes, table);
   }
   int64_t lines = 0, units = 0;
-  CountLines(text, lines, units);
+  Parsed parsed;
+  CountLines(text, lines, units, parse ? &parsed : nullptr);
   std::printf("%lld lines, %lld units", static_cast<long long>(lines),
               static_cast<long long>(units));
+  if (parse)
+    std::printf(", %lld tokens, %lld numbers (sum %g)", static_cast<long long>(parsed.tokens),
+                static_cast<long long>(parsed.numbers), parsed.sum);
   if (action == "digest")
     std::printf(", digest %016llx",
                 static_cast<unsigned long long>(Digest(text)));
   std::printf("\n");
-  if (action != "rewrite") return 0;
+  if (!rewrite) return 0;
   return WriteReplacing(argv[2],
                         utf8 ? EncodeUtf8(text) : EncodeCp932(text, table))
              ? 0

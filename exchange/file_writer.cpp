@@ -23,8 +23,13 @@ void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
   } else if (MojiCode) {
     t_Mem.ForEachPiece(0, n, write);  // the lines are kept as UTF-8 already
   } else {
+    // One buffer for every piece: no fresh memory (and its page faults,
+    // costly under Wine) for each megabyte written.
+    std::string ansi;
     t_Mem.ForEachPiece(0, n, [&](std::string_view piece) {
-      write(platform::Utf8ToAnsi(piece));
+      ansi.clear();
+      platform::AppendUtf8AsAnsi(piece, ansi);
+      write(ansi);
     });
   }
 }

@@ -1,10 +1,10 @@
-// Reading the exchange file: the file is decoded by its byte-order mark
-// (UTF-8, UTF-16 LE/BE, else the ANSI code page), split into lines and each
-// line applied through the rule table. Bad bytes never stop reading. A file
-// is read and decoded piece by piece, so that neither its bytes nor its text
-// are ever held whole.
+// Reading the exchange file: the encoding is recognised by its byte-order
+// mark (UTF-8, UTF-16 LE/BE, else the ANSI code page), the file split into
+// lines and each line applied through the rule table. Lines are split and
+// numbers read in the file's bytes; only texts and names are decoded. Bad
+// bytes never stop reading. A file is read piece by piece, so that its
+// bytes are never held whole.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -16,20 +16,21 @@
 
 namespace {
 
-// Applies decoded text to the reader line by line until the first NUL,
-// which ends the text.
-class TextSink {
+// Applies the bytes of whole lines to the reader line by line until the
+// first NUL, which ends the text (a NUL character is the NUL byte in every
+// form the reader takes).
+class LineSink {
  public:
-  explicit TextSink(ExchangeReader& reader) : reader_(reader) {}
+  explicit LineSink(ExchangeReader& reader) : reader_(reader) {}
   bool Ended() const { return ended_; }
-  void operator()(std::u16string_view text) {
+  void operator()(std::string_view bytes) {
     if (ended_) return;
-    const size_t nul = text.find(u'\0');
-    if (nul != std::u16string_view::npos) {
-      text = text.substr(0, nul);
+    const size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos) {
+      bytes = bytes.substr(0, nul);
       ended_ = true;
     }
-    ForEachLine(text, [&](std::u16string_view line) { reader_.ParseLine(line); });
+    ForEachLine(bytes, [&](std::string_view line) { reader_.ParseLine(line); });
   }
 
  private:
@@ -43,15 +44,18 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   const std::array<int32_t, 357> rgb = RGB;
   ExchangeReader reader(*this, pen_);
-  TextSink sink(reader);
-  platform::PieceDecoder decoder(std::ref(sink));
+  LineSink sink(reader);
+  platform::PieceLines lines([&](std::string_view bytes) {
+    reader.UseForm(lines.Form());
+    sink(bytes);
+  });
   const uint64_t size = platform::FileSize(fn);
   uint64_t seen = 0;
   const bool read = platform::ReadFileInPieces(fn, [&](std::string_view piece) {
     if (sink.Ended()) return;
     const bool first = seen == 0;
     seen += piece.size();
-    decoder.Feed(piece);
+    lines.Feed(piece);
     // The first piece tells how many entities of each kind the whole file
     // holds, roughly: room for them all, with a tenth more, spares copying
     // growing lists (and holding two copies) on a large file.
@@ -66,13 +70,16 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     }
     return false;
   }
-  decoder.Finish();
-  MojiCode = decoder.Utf8();
+  lines.Finish();
+  MojiCode = lines.Utf8();
   return true;
 }
 
 void TJGdata::ParseText(std::u16string_view text) {
+  std::string bytes;
+  platform::AppendUtf16Form(text, bytes);
   ExchangeReader reader(*this, pen_);
-  TextSink sink(reader);
-  sink(text);
+  reader.UseForm(platform::ByteForm::kUtf16);
+  LineSink sink(reader);
+  sink(bytes);
 }

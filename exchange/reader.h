@@ -4,7 +4,9 @@
 // (reader_entities.cpp). It sees the data through its public fields and
 // keeps its current attributes in the pen state it is given, whose layer
 // values always index the layer tables. One reader serves a whole file,
-// reusing its tokens.
+// reusing its tokens. Lines come as bytes in one of the 8-bit forms of
+// platform::ByteForm: tokens are split and numbers read in the bytes, and
+// only the tokens taken as text are decoded.
 #pragma once
 
 #include <cstdint>
@@ -14,23 +16,27 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/tokenizer.h"
+#include "platform/Encoding.h"
 
 class ExchangeReader {
  public:
   ExchangeReader(TJGdata& jg, TPenState& pen) : jg_(jg), pen_(pen) {}
 
+  // The form of the lines that follow (the ANSI code page until set).
+  void UseForm(platform::ByteForm form) { form_ = form; }
+
   // Tokenizes line and applies the first rule of the table that matches.
-  void ParseLine(std::u16string_view line);
+  void ParseLine(std::string_view line);
 
  private:
   using Action = void (ExchangeReader::*)(int32_t arg);
   enum Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
   enum Count : uint8_t { kAtLeast, kExactly };
   // A rule matches when the token count n passes (n >= count, or n == count)
-  // and the command code t0 passes the match against code.
+  // and the command code t0 passes the match against code (ASCII).
   struct Rule {
     Match match;
-    std::u16string_view code;
+    std::string_view code;
     Count test;
     int32_t count;
     Action action;
@@ -38,17 +44,21 @@ class ExchangeReader {
   };
   static const Rule kRules[];
 
-  static bool Matches(const Rule& rule, std::u16string_view t0, int32_t n);
+  bool Matches(const Rule& rule, std::string_view t0, int32_t n) const;
   // Positions in kRules, in table order, of the rules that can match a t0
-  // beginning with the unit first (a code that starts otherwise cannot).
-  static const std::vector<uint8_t>& RulesFor(char16_t first);
+  // beginning with the byte first (a code that starts otherwise cannot).
+  static const std::vector<uint8_t>& RulesFor(char first);
 
   // ---- Tokens of the current line ----
   int32_t TokenCount() const { return tokens_.size(); }
-  std::u16string_view TokenAt(int32_t k) const { return tokens_[k]; }
+  std::string_view TokenAt(int32_t k) const { return tokens_[k]; }  // bytes
   double RealAt(int32_t k) const;  // real value of token k, 0 if not a number
   int32_t IntAt(int32_t k) const;  // integer value of token k, 0 if not one
-  // t0 from position p (empty when p is beyond its end).
+  // Token k as text, valid until the next call.
+  std::u16string_view TextAt(int32_t k) const;
+  // t0 as text, and from position p (empty when p is beyond its end); valid
+  // for the current line.
+  std::u16string_view Code() const;
   std::u16string_view CodeFrom(size_t p) const;
 
   // ---- Drawing settings and tables (reader_drawing.cpp) ----
@@ -118,5 +128,10 @@ class ExchangeReader {
 
   TJGdata& jg_;
   TPenState& pen_;
+  platform::ByteForm form_ = platform::ByteForm::kAnsi;
   LineTokens tokens_;
+  // Decoded tokens, reused from line to line.
+  mutable std::u16string text_;
+  mutable std::u16string code_;
+  mutable bool code_decoded_ = false;
 };

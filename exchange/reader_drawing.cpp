@@ -58,7 +58,7 @@ std::u16string ExchangeReader::JoinedName(size_t skip) const {
   std::u16string name(CodeFrom(skip));
   for (int32_t k = 1; k < TokenCount(); ++k) {
     name.push_back(u' ');
-    name.append(TokenAt(k));
+    name.append(TextAt(k));
   }
   return name;
 }

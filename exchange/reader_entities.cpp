@@ -70,7 +70,7 @@ void ExchangeReader::FillText(TJwwEntText& txt, int32_t kind) const {
   txt.x2 = RealAt(3);
   txt.y2 = RealAt(4);
   txt.fo = pen_.w_Font;
-  txt.st.assign(TokenAt(5));
+  txt.st.assign(TextAt(5));
 }
 
 void ExchangeReader::TextOrDimension(int32_t kind) {
@@ -110,7 +110,7 @@ void ExchangeReader::BlockRef(int32_t) {
   TJwwEntBlk& b = AppendEntity(jg_, pen_, jg_.EntBlk, jg_.EntBlkN, kKindBlock);
   b.px = RealAt(1);
   b.py = RealAt(2);
-  b.nam.assign(TokenAt(3));
+  b.nam.assign(TextAt(3));
   EndEntity();
 }
 

@@ -16,20 +16,20 @@ constexpr double kPowersOfTen[kMaxDigits + 1] = {
 
 // Converts [sign] digits [. digits] with 1 to 15 digits; false for anything
 // else (exponents, spaces, long mantissas, no digit at all).
-bool PlainDecimal(std::u16string_view s, double& value) {
+bool PlainDecimal(std::string_view s, double& value) {
   size_t i = 0;
-  const bool negative = !s.empty() && s[0] == u'-';
-  if (!s.empty() && (s[0] == u'-' || s[0] == u'+')) i = 1;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) i = 1;
   uint64_t mantissa = 0;
   int digits = 0;
   int fraction_digits = -1;  // -1 until the full stop
   for (; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    if (c >= u'0' && c <= u'9') {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
       if (++digits > kMaxDigits) return false;
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - u'0');
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
       if (fraction_digits >= 0) ++fraction_digits;
-    } else if (c == u'.' && fraction_digits < 0) {
+    } else if (c == '.' && fraction_digits < 0) {
       fraction_digits = 0;
     } else {
       return false;
@@ -44,7 +44,7 @@ bool PlainDecimal(std::u16string_view s, double& value) {
 
 }  // namespace
 
-double ReadReal(std::u16string_view token) {
+double ReadReal(std::string_view token) {
   double value = 0.0;
   return PlainDecimal(token, value) ? value : StrToFloatSafe(token);
 }

@@ -41,7 +41,7 @@ int32_t FindIn(std::u16string_view s, std::u16string_view sub) {
 }  // namespace
 
 void ExchangeReader::LayerGroup(int32_t) {
-  const int32_t v = HexDigitAt(TokenAt(0), 2);  // one digit: always 0..15
+  const int32_t v = HexDigitAt(Code(), 2);  // one digit: always 0..15
   TakeFirst(pen_.w_FlgLGrp, jg_.CurLGrp, v);
   pen_.SetLGrp(v);
   if (TokenCount() >= 2) jg_.LGrpStat[v] = IntAt(1);
@@ -49,7 +49,7 @@ void ExchangeReader::LayerGroup(int32_t) {
 }
 
 void ExchangeReader::Layer(int32_t) {
-  const int32_t v = HexDigitAt(TokenAt(0), 2);
+  const int32_t v = HexDigitAt(Code(), 2);
   TakeFirst(pen_.w_FlgLay, jg_.CurLay, v);
   pen_.SetLay(v);
   if (TokenCount() >= 2) jg_.LayStat[pen_.LayerIndex()] = IntAt(1);
@@ -113,7 +113,7 @@ void ExchangeReader::TextType(int32_t) {
 }
 
 void ExchangeReader::TextSetting(int32_t) {
-  const int32_t v = DecimalDigitAt(TokenAt(0), 2);
+  const int32_t v = DecimalDigitAt(Code(), 2);
   pen_.w_Mbs = v > 8 ? 0 : v;
   pen_.w_CrvFl = false;
 }
@@ -149,7 +149,7 @@ void ExchangeReader::IndicatedPoint(int32_t) {
   };
   static constexpr Suffix kSuffixes[] = {
       {u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
-  const std::u16string_view t0 = TokenAt(0);
+  const std::u16string_view t0 = Code();
   std::u16string_view number = CodeFrom(2);
   int32_t sta = 0;
   for (const Suffix& s : kSuffixes) {
@@ -166,7 +166,7 @@ void ExchangeReader::IndicatedPoint(int32_t) {
 
 void ExchangeReader::NextPointNumber(int32_t) {
   // hhp<number>[ln|ci|ch]: the number goes to the next entity.
-  const std::u16string_view t0 = TokenAt(0);
+  const std::u16string_view t0 = Code();
   size_t len = t0.size();
   for (const std::u16string_view suffix : {u"ln", u"ci", u"ch"}) {
     const int32_t p = FindIn(t0, suffix);

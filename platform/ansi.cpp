@@ -5,6 +5,10 @@
 // of its own (a valid surrogate pair counts as one, a lone surrogate too)
 // with one '?'; a character is taken only when it decodes back to itself.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "platform/AnsiCodePage.h"
 #include "platform/Encoding.h"
@@ -15,6 +19,23 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 // Longest character of any ANSI code page (UTF-8 as the system code page).
 constexpr size_t kMaxCharBytes = 4;
+
+// A table of zeros that costs no memory until a part of it is used: fresh
+// pages from calloc are zero without being written (std::vector would
+// write them all, which a small run would feel).
+class ZeroedTable {
+ public:
+  explicit ZeroedTable(size_t n) : slots_(static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t)))) {
+    if (!slots_) throw std::bad_alloc();
+  }
+  uint32_t& operator[](size_t i) { return slots_.get()[i]; }
+
+ private:
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t[], Free> slots_;
+};
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -31,38 +52,75 @@ bool IsOneCodePoint(std::u16string_view text) {
   return !text.empty() && CodePointUnits(text, 0) == text.size();
 }
 
-void DecodeLine(std::string_view line, std::u16string& out) {
-  std::u16string part;
-  if (DecodeAnsiStrict(line, part)) {
-    out += part;
-    return;
+// The length of the character at line[i] and its text in part: the shortest
+// run of bytes that decodes strictly to one code point (multibyte code
+// pages are prefix-free, so that is the character); 0 when none does.
+size_t CharacterAt(std::string_view line, size_t i, std::u16string& part) {
+  for (size_t k = 1; k <= kMaxCharBytes && i + k <= line.size(); ++k) {
+    if (DecodeAnsiStrict(line.substr(i, k), part) && IsOneCodePoint(part)) return k;
   }
-  size_t i = 0;
-  while (i < line.size()) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x80) {
-      out.push_back(byte);
-      ++i;
-      continue;
-    }
-    // Multibyte encodings are prefix-free: the shortest length that decodes
-    // to one code point is the character.
-    size_t len = 0;
-    for (size_t k = 1; k <= kMaxCharBytes && i + k <= line.size(); ++k) {
-      if (DecodeAnsiStrict(line.substr(i, k), part) && IsOneCodePoint(part)) {
-        len = k;
-        break;
+  return 0;
+}
+
+// The units of the characters of one and two bytes, learnt one by one from
+// the strict conversion and kept for the thread, so that the many short
+// texts of a large file decode by table. Code pages that can be the ANSI
+// one are stateless, so a character decodes alike wherever it stands: a
+// text decodes as its characters one by one, each bad byte replaced.
+class ShortCharacters {
+ public:
+  // Appends the text of bytes to out.
+  void Append(std::string_view bytes, std::u16string& out) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte < 0x80) {
+        out.push_back(byte);
+        ++i;
+        continue;
+      }
+      uint32_t known = Known(bytes.substr(i, 1), single_[byte]);
+      if (!(known & kOne) && i + 1 < bytes.size()) {
+        const auto next = static_cast<unsigned char>(bytes[i + 1]);
+        known = Known(bytes.substr(i, 2), pairs_[byte << 8 | next]);
+      }
+      if (known & kOne) {
+        out.push_back(static_cast<char16_t>(known));
+        i += (known & kTwoBytes) ? 2 : 1;
+        continue;
+      }
+      // Longer characters (UTF-8 as the system's code page) and bad bytes.
+      std::u16string part;
+      const size_t length = CharacterAt(bytes, i, part);
+      if (length == 0) {
+        out.push_back(kReplacement);
+        ++i;
+      } else {
+        out += part;
+        i += length;
       }
     }
-    if (len == 0) {
-      out.push_back(kReplacement);
-      ++i;
-    } else {
-      out += part;
-      i += len;
-    }
   }
-}
+
+ private:
+  static constexpr uint32_t kLearnt = 1u << 31;
+  static constexpr uint32_t kOne = 1u << 30;       // one unit, in the low bits
+  static constexpr uint32_t kTwoBytes = 1u << 29;  // that many bytes
+
+  // What bytes (one or two of them) decode to, learnt on first use.
+  static uint32_t Known(std::string_view bytes, uint32_t& slot) {
+    if (slot & kLearnt) return slot;
+    std::u16string part;
+    slot = kLearnt;
+    if (DecodeAnsiStrict(bytes, part) && part.size() == 1) {
+      slot |= kOne | part[0] | (bytes.size() == 2 ? kTwoBytes : 0);
+    }
+    return slot;
+  }
+
+  ZeroedTable single_{0x100};
+  ZeroedTable pairs_{0x10000};
+};
 
 // True when text encodes to bytes that decode back to exactly text.
 bool EncodeExactly(std::u16string_view text, std::string& bytes) {
@@ -71,53 +129,75 @@ bool EncodeExactly(std::u16string_view text, std::string& bytes) {
          back == text;
 }
 
-void EncodeLine(std::u16string_view line, std::string& out) {
-  std::string part;
-  if (EncodeExactly(line, part)) {
-    out += part;
-    return;
+// The bytes of each code point below U+10000 in the code page, learnt one
+// by one from the strict conversion and kept for the thread: a large output
+// converts by table after its first few characters, with no conversion call
+// per piece. Code pages that can be the ANSI one are stateless, so each
+// code point has its bytes whatever stands around it.
+class BmpEncodings {
+ public:
+  // Appends the bytes of u (neither ASCII nor a surrogate), or '?' when the
+  // code page has no character of its own for it.
+  void Append(char16_t u, std::string& out) {
+    uint32_t& known = table_[u];
+    if (known == 0) known = Learn(u);
+    const uint32_t length = known >> 24;
+    if (length > 3) {  // not kept: longer than three bytes
+      AppendCodePoint(std::u16string_view(&u, 1), out);
+      return;
+    }
+    for (uint32_t k = 0; k < length; ++k) out.push_back(static_cast<char>(known >> (8 * k)));
   }
-  size_t i = 0;
-  while (i < line.size()) {
-    const size_t units = CodePointUnits(line, i);
-    const std::u16string_view cp = line.substr(i, units);
-    if (cp[0] < 0x80) {
-      out.push_back(static_cast<char>(cp[0]));
-    } else if (units == 1 && (IsHighSurrogate(cp[0]) || IsLowSurrogate(cp[0]))) {
-      out.push_back('?');
-    } else if (EncodeExactly(cp, part)) {
-      out += part;
+
+  // Appends the bytes of one code point given as its units, learning
+  // nothing; '?' when it has none.
+  static void AppendCodePoint(std::u16string_view cp, std::string& out) {
+    std::string bytes;
+    if (EncodeExactly(cp, bytes)) {
+      out += bytes;
     } else {
       out.push_back('?');
     }
-    i += units;
   }
-}
 
-// Calls ascii(part) for the parts of s made of ASCII only and other(piece)
-// for each line (with its line feed) that holds anything else, in order.
-// ASCII is itself in every ANSI code page, so only those lines need the
-// code page; a line feed byte is never inside a multibyte character of an
-// ANSI code page, so a bad byte sends only its own line down the slow path.
-template <class View, class Ascii, class Other>
-void ForEachAsciiOrPiece(View s, Ascii ascii, Other other) {
-  using Unit = typename View::value_type;
-  const auto is_ascii = [](Unit c) { return static_cast<unsigned>(c) < 0x80; };
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto wide = std::find_if_not(s.begin() + i, s.end(), is_ascii);
-    const size_t j = static_cast<size_t>(wide - s.begin());
-    if (j == s.size()) {
-      ascii(s.substr(i));
-      return;
+ private:
+  // The length in the top byte, the bytes from the lowest one up.
+  static uint32_t Learn(char16_t u) {
+    std::string bytes;
+    if (!EncodeExactly(std::u16string_view(&u, 1), bytes)) bytes = "?";
+    if (bytes.size() > 3) return 4u << 24;
+    uint32_t known = static_cast<uint32_t>(bytes.size()) << 24;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+      known |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
     }
-    const size_t before = s.rfind(static_cast<Unit>('\n'), j);
-    const size_t start = before == View::npos || before < i ? i : before + 1;
-    const size_t after = s.find(static_cast<Unit>('\n'), j);
-    const size_t end = after == View::npos ? s.size() : after + 1;
-    if (start > i) ascii(s.substr(i, start - i));
-    other(s.substr(start, end - start));
-    i = end;
+    return known;
+  }
+
+  ZeroedTable table_{0x10000};
+};
+
+// Appends text to out: ASCII as it is, each other code point (a valid
+// surrogate pair counts as one, a lone surrogate too) as its bytes or one
+// '?'.
+void EncodeText(std::u16string_view text, std::string& out) {
+  thread_local std::unique_ptr<BmpEncodings> table;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    while (i < text.size() && text[i] < 0x80) ++i;
+    out.append(text.begin() + static_cast<std::ptrdiff_t>(start),
+               text.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == text.size()) return;
+    const size_t units = CodePointUnits(text, i);
+    if (units == 2) {
+      BmpEncodings::AppendCodePoint(text.substr(i, 2), out);
+    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+      out.push_back('?');
+    } else {
+      if (!table) table = std::make_unique<BmpEncodings>();
+      table->Append(text[i], out);
+    }
+    i += units;
   }
 }
 
@@ -129,35 +209,55 @@ bool IsAscii(View s) {
 }  // namespace
 
 // Text of ASCII alone (the most of a file: numbers) needs no converter and
-// loads none. Any other text is first converted whole, strictly, which a
-// file without a character to replace passes in one call; only otherwise is
-// it taken line by line, with the same result.
+// loads none.
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string out;
-  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
-  if (DecodeAnsiStrict(bytes, out)) return out;
-  out.clear();
   out.reserve(bytes.size());
-  ForEachAsciiOrPiece(
-      bytes, [&](std::string_view part) { out.append(part.begin(), part.end()); },
-      [&](std::string_view piece) { DecodeLine(piece, out); });
+  AppendAnsiAsUtf16(bytes, out);
   return out;
 }
 
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  if (IsAscii(bytes)) {
+    out.append(bytes.begin(), bytes.end());
+    return;
+  }
+  thread_local std::unique_ptr<ShortCharacters> table;
+  if (!table) table = std::make_unique<ShortCharacters>();
+  table->Append(bytes, out);
+}
+
 std::string Utf8ToAnsi(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
-  return Utf16ToAnsi(Utf8ToUtf16(bytes));
+  std::string out;
+  out.reserve(bytes.size());
+  AppendUtf8AsAnsi(bytes, out);
+  return out;
+}
+
+void AppendUtf8AsAnsi(std::string_view bytes, std::string& out) {
+  thread_local std::u16string units;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    // ASCII as it is; each run of other bytes decoded and encoded, which
+    // gives the same as decoding the whole: no UTF-8 sequence, valid or
+    // not, takes in an ASCII byte.
+    const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto wide = std::find_if_not(first, bytes.end(), is_ascii);
+    out.append(first, wide);
+    if (wide == bytes.end()) break;
+    const auto end = std::find_if(wide, bytes.end(), is_ascii);
+    units.clear();
+    AppendUtf8AsUtf16(std::string_view(&*wide, static_cast<size_t>(end - wide)), units);
+    EncodeText(units, out);
+    i = static_cast<size_t>(end - bytes.begin());
+  }
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   std::string out;
-  if (IsAscii(text)) return std::string(text.begin(), text.end());
-  if (EncodeExactly(text, out)) return out;
-  out.clear();
   out.reserve(text.size() + text.size() / 8);
-  ForEachAsciiOrPiece(
-      text, [&](std::u16string_view part) { out.append(part.begin(), part.end()); },
-      [&](std::u16string_view piece) { EncodeLine(piece, out); });
+  EncodeText(text, out);
   return out;
 }
 

@@ -16,6 +16,10 @@
 // values must lie in the int32 range; hex values up to FFFFFFFF are taken as
 // a 32-bit pattern ($FFFFFFFF is -1, -$1 is -1), larger ones are invalid.
 int32_t StrToIntSafe(std::u16string_view s);
+// The same for 8-bit text in which every byte below 0x80 is the ASCII
+// character of its value (UTF-8, the ANSI code pages): a byte at or above
+// 0x80 is never part of a number, just as its character would not be.
+int32_t StrToIntSafe(std::string_view s);
 
 // Decimal text of a, with a minus sign for negatives.
 std::u16string IntStr(int32_t a);
@@ -27,6 +31,8 @@ std::u16string IntStr(int32_t a);
 // trailing space. A value beyond the range of a double (1e400) reads as 0.0,
 // so the result is always finite.
 double StrToFloatSafe(std::u16string_view s);
+// The same for 8-bit text, as StrToIntSafe(std::string_view).
+double StrToFloatSafe(std::string_view s);
 
 // Shortest text of x with at most 15 significant digits, correctly rounded;
 // fixed notation for 0.0001 <= |x| < 1e15 after rounding, otherwise
@@ -60,23 +66,34 @@ std::u16string SubStr(std::u16string_view s, int32_t start, int32_t count);
 // s without spaces U+0020, ideographic spaces U+3000 and units below U+0020.
 std::u16string StripSpaces(std::u16string_view s);
 
-// Calls on_line(std::u16string_view) for each line of text, in order: CR LF,
-// a lone CR and a lone LF each end a line, and a break at the very end adds
-// no empty line (empty lines elsewhere are passed on). The exchange and the
-// settings file are both split so.
-template <class OnLine>
-void ForEachLine(std::u16string_view text, OnLine&& on_line) {
+// Calls on_line(std::basic_string_view<Char>) for each line of text, in
+// order: CR LF, a lone CR and a lone LF each end a line, and a break at the
+// very end adds no empty line (empty lines elsewhere are passed on). The
+// exchange and the settings file are both split so; the exchange reader
+// splits the file's bytes, in which CR and LF are only ever themselves.
+template <class Char, class OnLine>
+void ForEachLineIn(std::basic_string_view<Char> text, OnLine&& on_line) {
   size_t start = 0;
   size_t pos = 0;
   const size_t end = text.size();
   for (; pos < end; ++pos) {
-    const char16_t c = text[pos];
-    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    const Char c = text[pos];
+    if (c > Char('\r') || (c != Char('\r') && c != Char('\n'))) continue;
     on_line(text.substr(start, pos - start));
-    if (c == u'\r' && pos + 1 < end && text[pos + 1] == u'\n') ++pos;
+    if (c == Char('\r') && pos + 1 < end && text[pos + 1] == Char('\n')) ++pos;
     start = pos + 1;
   }
   if (pos > start) on_line(text.substr(start, pos - start));
+}
+
+template <class OnLine>
+void ForEachLine(std::u16string_view text, OnLine&& on_line) {
+  ForEachLineIn(text, on_line);
+}
+
+template <class OnLine>
+void ForEachLine(std::string_view bytes, OnLine&& on_line) {
+  ForEachLineIn(bytes, on_line);
 }
 
 // True for printable ASCII U+0020..U+007E and half-width katakana

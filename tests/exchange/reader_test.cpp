@@ -214,6 +214,61 @@ TEST(ReaderFile, BadInputIsReadSafely) {
   }
 }
 
+// Lines are split and numbers read in the file's bytes; the text read must
+// still be exactly that of the decoded line. In CP932 letters can be trail
+// bytes, and a character never spans a quote, in any encoding.
+TEST(ReaderFile, BytesReadAsTheDecodedText) {
+  struct Case {
+    const char* name;
+    bool cp932;  // needs the ANSI code page to be CP932
+    std::string bytes;
+    std::function<void(TJGdata&)> check;
+  };
+  const auto text_is = [](std::u16string want) {
+    return [want](TJGdata& jg) {
+      ASSERT_EQ(jg.EntTextN, 1);
+      EXPECT_EQ(jg.EntText[0].st, want);
+    };
+  };
+  const Case cases[] = {
+      // "デile=": the bytes hold "file=", the text does not.
+      {"a trail byte f before ile=", true, "\x83\x66ile=C:\\a.jww\r\nci 0 0 1\r\n",
+       [](TJGdata& jg) {
+         EXPECT_EQ(U8(jg.ZumenFile), "");
+         EXPECT_EQ(jg.EntCircN, 1);
+       }},
+      {"a text character before file=", true, "\x83\x66" "file=C:\\a.jww\r\n",
+       [](TJGdata& jg) { EXPECT_EQ(U8(jg.ZumenFile), "=C:\\a.jww"); }},
+      // A lead byte before the quote is replaced; the byte after it starts
+      // a character of its own.
+      {"CP932 lead byte, quote, trail byte", true, "ch 0 0 1 0 ab\x83\"\x66g\r\n",
+       text_is(u"ab\uFFFDfg")},
+      {"UTF-8 sequence cut by a quote", false, "\xEF\xBB\xBF" "ch 0 0 1 0 a\xE3\x81\"\x82\r\n",
+       text_is(u"a\uFFFD\uFFFD\uFFFD")},
+      {"a lone surrogate in UTF-16", false,
+       "\xFF\xFE" + Utf16Bytes(u"ch 0 0 1 0 \"a", false) + std::string("\x00\xD8", 2) +
+           Utf16Bytes(u"b\r\n", false),
+       text_is(u"a\xD800" u"b")},
+      {"a CP932 name after a quote", true, "lyn\"\x83\x65 \x83\x4C\r\n",
+       [](TJGdata& jg) { EXPECT_EQ(U8(jg.LayName[0]), "\u30C6 \u30AD"); }},
+      // A full-width digit is no digit: the radius reads as 0.
+      {"a full-width digit in a number", true, "ci 1 2 \x82\x54\r\n",
+       [](TJGdata& jg) {
+         ASSERT_EQ(jg.EntCircN, 1);
+         EXPECT_EQ(jg.EntCirc[0].cx, 1);
+         EXPECT_EQ(jg.EntCirc[0].cr, 0);
+       }},
+  };
+  const bool cp932 = platform::AnsiToUtf16("\x83\x66") == u"\u30C7";
+  for (const Case& c : cases) {
+    if (c.cp932 && !cp932) continue;
+    SCOPED_TRACE(c.name);
+    TJGdata jg;
+    EXPECT_TRUE(ReadFile(jg, c.bytes));
+    c.check(jg);
+  }
+}
+
 TEST(ReaderFile, TheFirstNulEndsTheText) {
   TJGdata jg;
   jg.ParseText(std::u16string(u"ci 0 0 1\r\nci 0 0 2\0\r\nci 0 0 3\r\n", 30));

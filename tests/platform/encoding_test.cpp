@@ -157,6 +157,59 @@ uint64_t Fnv1a(uint64_t h, uint32_t value) {
   return h;
 }
 
+// A whole text encodes as its code points one by one, however often each
+// comes: the code page's bytes are learnt once and reused.
+TEST_F(AnsiCodePage, TextEncodesAsItsCodePointsOneByOne) {
+  std::u16string text;
+  std::string want;
+  for (int round = 0; round < 2; ++round) {
+    for (uint32_t u = 1; u <= 0xFFFF; u += 1 + round) {
+      if (u >= 0xD800 && u <= 0xDFFF) continue;  // they would pair up
+      const std::u16string unit(1, static_cast<char16_t>(u));
+      text += unit;
+      want += Utf16ToAnsi(unit);
+    }
+    text += u"\U0001F600x\xDC00" u"a";  // a pair without a character, a lone unit
+    want += "?x?a";
+  }
+  EXPECT_EQ(Utf16ToAnsi(text), want);
+  // Utf8ToAnsi takes the same way without a whole UTF-16 copy.
+  const std::string utf8 = Utf16ToUtf8(text) + "\xFF\xE3\x81z";
+  EXPECT_EQ(platform::Utf8ToAnsi(utf8), Utf16ToAnsi(Utf8ToUtf16(utf8)));
+}
+
+// The exchange reader splits lines into tokens and reads numbers in the
+// bytes of a CP932 file before decoding it. What that relies on: a byte
+// below 0x40 (controls, space, quote, digits, signs, full stop, equals sign)
+// is always its own character, whatever byte stands before it, since CP932's
+// trail bytes are 0x40..0x7E and 0x80..0xFC; and a byte at or above 0x80
+// never decodes to an ASCII unit, alone, as a lead byte or replaced. (A
+// letter may be a trail byte: ASCII bytes from 0x40 on are their own
+// characters only where a character starts.)
+TEST_F(AnsiCodePage, SyntaxBytesAreNeverPartOfACharacter) {
+  for (int first = 0x80; first < 256; ++first) {
+    const std::u16string alone = AnsiToUtf16(std::string(1, static_cast<char>(first)));
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_GE(alone[0], 0x80) << first;
+    for (int second = 0; second < 256; ++second) {
+      const std::u16string text =
+          AnsiToUtf16(std::string{static_cast<char>(first), static_cast<char>(second)});
+      SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+      if (second < 0x40) {
+        ASSERT_EQ(text.size(), 2u);
+        EXPECT_EQ(text[1], second);
+      }
+      for (size_t k = 0; k < text.size(); ++k) {
+        // Only a second byte below 0x80 that stands alone may be ASCII.
+        const bool own_ascii = k + 1 == text.size() && k > 0 && text[k] == second;
+        if (!own_ascii) {
+          EXPECT_GE(text[k], 0x80) << "unit " << k;
+        }
+      }
+    }
+  }
+}
+
 // Fingerprints of the whole code page, replacements included, as this
 // project reads and writes it. Both builds must arrive at the same numbers;
 // a difference means iconv and Windows disagree somewhere in the table.
@@ -244,6 +297,26 @@ TEST(Utf16, ReadsBothByteOrdersAndReplacesAnOddLastByte) {
   EXPECT_EQ(Utf16LeToUtf16(Bytes("\x00\xDC")), Units(u"\xDC00"));
 }
 
+// The UTF-16 form of the exchange reader keeps every unit, lone surrogates
+// included, and puts nothing but ASCII below 0x80.
+TEST(Utf16, ByteFormKeepsEveryUnit) {
+  const std::u16string text = Units(u"a\xD800" u"b\xDC00\U0001F600\xDBFF\x7F\x80\xFFFF\0z");
+  std::string bytes;
+  platform::AppendUtf16Form(text, bytes);
+  std::u16string back;
+  platform::AppendDecoded(platform::ByteForm::kUtf16, bytes, back);
+  EXPECT_EQ(back, text);
+  std::string ascii;
+  for (const char b : bytes) {
+    if (static_cast<unsigned char>(b) < 0x80) ascii.push_back(b);
+  }
+  EXPECT_EQ(ascii, Bytes("ab\x7F\0z"));
+  // So a UTF-16 file decodes to its units, whatever they are.
+  bool utf8 = true;
+  EXPECT_EQ(DecodeByMark(Bytes("\xFF\xFE\x00\xD8\x0A\x00\x3D\xD8\x00\xDE\x00\xDC"), utf8),
+            Units(u"\xD800\n\U0001F600\xDC00"));
+}
+
 struct MarkCase {
   const char* name;
   std::string bytes;
@@ -283,6 +356,8 @@ TEST_F(AnsiCodePage, PiecesDecodeAsTheWholeFile) {
       "\xEF\xBB\xBF\xE7\xB7\x9A 1\r\n\xFFz\r\n\xE7\xB7\r\nend",
       std::string("\xFF\xFE\xDA\x7D\x0D\x00\x0A\x00\x41\x00\x0A\x00\x42", 13),
       std::string("\xFE\xFF\x7D\xDA\x00\x0D\x00\x41\x00\x0A", 10),
+      // A lone surrogate and a pair, each before a line break.
+      std::string("\xFF\xFE\x00\xD8\x0A\x00\x3D\xD8\x00\xDE\x0D\x00\x41\x00", 14),
       "\x90\xFC\x90\x46\r\n\x80\xB1 x\r\n\x90\r\n\x90\xFC",
       "cr only\rlines\rhere\r",
       "no break at all \x90\xFC",

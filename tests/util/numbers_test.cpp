@@ -2,12 +2,16 @@
 // rejects that must read as 0, and range limits.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "util/MyFunc.h"
 
@@ -135,6 +139,75 @@ TEST(StrToFloatSafe, OutOfRangeValuesReadAsZeroNeverInfinite) {
         u"1.8e308", u"-1.8e308"}) {
     const double v = StrToFloatSafe(text);
     EXPECT_EQ(v, 0.0) << std::string(text.begin(), text.end());
+  }
+}
+
+// ---- Correct rounding, shown with exact decimals ----
+
+// The decimal digits of n * 5^k.
+std::string TimesPowerOfFive(uint64_t n, int k) {
+  std::vector<int> digits;  // least significant first
+  for (; n > 0; n /= 10) digits.push_back(static_cast<int>(n % 10));
+  for (int i = 0; i < k; ++i) {
+    int carry = 0;
+    for (int& d : digits) {
+      const int x = d * 5 + carry;
+      d = x % 10;
+      carry = x / 10;
+    }
+    for (; carry > 0; carry /= 10) digits.push_back(carry % 10);
+  }
+  std::string text;
+  for (auto d = digits.rbegin(); d != digits.rend(); ++d) text.push_back(static_cast<char>('0' + *d));
+  return text;
+}
+
+// The exact decimal text of the point halfway between the positive normal
+// double of the given bits and the next double up, and of the texts one
+// unit in a further digit below and above it.
+struct Halfway {
+  std::string below, tie, above;
+};
+
+Halfway HalfwayAbove(uint64_t bits) {
+  const int field = static_cast<int>(bits >> 52);
+  const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  // d = mantissa * 2^e and the next double is d + 2^e, so the halfway point
+  // is (2 * mantissa + 1) * 2^(e - 1) = digits * 10^(e - 1) with digits =
+  // (2 * mantissa + 1) * 5^(1 - e); every normal double below 2^53 has e < 1.
+  const int e = field - 1075;
+  const std::string digits = TimesPowerOfFive(2 * mantissa + 1, 1 - e);
+  const std::string exponent = "e" + std::to_string(e - 1);
+  std::string lower = digits;  // digits is odd: its last digit is never 0
+  --lower.back();
+  return {lower + "9e" + std::to_string(e - 2), digits + exponent,
+          digits + "1e" + std::to_string(e - 2)};
+}
+
+// Hard cases with exact texts of up to 770 digits: a tie goes to the double
+// with the even mantissa, anything off the tie to the nearer double. Both
+// builds run this, so it holds for the standard library of each (the
+// mingw-w64 one included).
+TEST(StrToFloatSafe, RoundsExactDecimalsCorrectly) {
+  std::mt19937_64 rng(517);
+  std::vector<uint64_t> bits = {0x3FF0000000000000ULL, 0x3FEFFFFFFFFFFFFFULL,
+                                0x0010000000000000ULL, 0x0010000000000001ULL,
+                                0x433FFFFFFFFFFFFEULL, 0x433FFFFFFFFFFFFFULL};
+  for (int k = 0; k < 150; ++k) {
+    // Normal doubles below 2^53, across the whole range of exponents.
+    const uint64_t field = 1 + rng() % 0x433;
+    bits.push_back(field << 52 | (rng() & ((uint64_t{1} << 52) - 1)));
+  }
+  for (const uint64_t b : bits) {
+    const double d = std::bit_cast<double>(b);
+    const double next = std::nextafter(d, 2 * d);
+    const Halfway h = HalfwayAbove(b);
+    SCOPED_TRACE(h.tie.substr(0, 40) + "... " + h.tie.substr(h.tie.find('e')));
+    EXPECT_EQ(StrToFloatSafe(std::string_view(h.below)), d);
+    EXPECT_EQ(StrToFloatSafe(std::string_view(h.tie)), (b & 1) == 0 ? d : next);
+    EXPECT_EQ(StrToFloatSafe(std::string_view(h.above)), next);
+    const std::u16string tie16(h.tie.begin(), h.tie.end());
+    EXPECT_EQ(StrToFloatSafe(tie16), (b & 1) == 0 ? d : next);
   }
 }
 
