@@ -25,9 +25,9 @@ void BM_Reemit(benchmark::State& state) {
     jg.StopJwwGaibu();
     jg.S_Init();
     if (kPolylines) {
-      jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+      jg.S_EntAllp(kKeepEverything);
     } else {
-      jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+      jg.S_EntAll(kKeepEverything);
     }
     benchmark::DoNotOptimize(jg.t_MemN);
   }

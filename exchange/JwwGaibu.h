@@ -227,6 +227,21 @@ class TPenState {
 
 struct TJGdataProbe;  // test access to the private pen state
 
+// What re-emission writes in place of a held entity's own attributes: the
+// overrides a1..a8 of S_EntAll, S_EntAllp and S_EntOne, described there.
+// -1 keeps the entity's own value.
+struct TReemitOverrides {
+  int32_t lgrp = -1;     // a1
+  int32_t lay = -1;      // a2
+  int32_t col = -1;      // a3
+  int32_t ltp = -1;      // a4
+  int32_t wid = -1;      // a5
+  int32_t textCol = -1;  // a6
+  int32_t cc = -1;       // a7
+  int32_t scol = -1;     // a8
+};
+inline constexpr TReemitOverrides kKeepEverything{};
+
 class TJGdata {
  public:
   TJGdata();
@@ -313,16 +328,38 @@ class TJGdata {
                 double da, double ri);
 
   // ---- Re-emission of held entities ----
+  // Each entity is written with its own attributes except where an
+  // override a1..a8 (TReemitOverrides, field by field) replaces them:
+  //   a1  layer group, every kind; applied when 0..15.
+  //   a2  layer, every kind; applied when 0..15.
+  //   a3  colour, unless -1: S_Col for lines, circles, arcs and dimension
+  //       lines, S_PCol for points and marks; for solids 10 means S_SCol(a8).
+  //   a4  line type of lines, circles, arcs and dimension lines, unless -1.
+  //   a5  width of lines, circles, arcs, points, marks, dimension lines and
+  //       the solids of kinds 9 and 13, unless -1.
+  //   a6  text colour of texts and dimension texts, unless -1.
+  //   a7  "cc" value of texts and dimension texts, unless -1.
+  //   a8  the RGB value solids get when a3 is 10; otherwise unused.
+  // kKeepEverything (all -1) writes every entity as it was read.
+  //
+  // S_EntAll: "bz" when the file held it, every entry of EntNo in order (a
+  // polyline's lines as single lines), then the host's layer group and
+  // layer. Escape, polled every 100 entries, discards the whole buffer.
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                 int32_t a6, int32_t a7, int32_t a8);
+  void S_EntAll(const TReemitOverrides& o);
+  // S_EntAllp: as S_EntAll, but the lines of polylines come last, each
+  // curve number as one "pl" ... "#" group.
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                  int32_t a6, int32_t a7, int32_t a8);
+  void S_EntAllp(const TReemitOverrides& o);
   // Writes entry i of EntNo as one step of S_EntAll does (a line as a single
-  // line), with the same overrides a1..a8; no "bz", no Escape poll and no
-  // closing layer lines. An i outside 0..EntN-1 or an entry of a kind that is
-  // not written back writes nothing.
+  // line), with the same overrides; no "bz", no Escape poll and no closing
+  // layer lines. An i outside 0..EntN-1 or an entry of a kind that is not
+  // written back writes nothing.
   void S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                 int32_t a5, int32_t a6, int32_t a7, int32_t a8);
+  void S_EntOne(int32_t i, const TReemitOverrides& o);
 
   // ---- Writing picked entities back (line edits) ----
   // Returns true iff entry i of EntNo can be written back so that reading
@@ -502,9 +539,7 @@ class TJGdata {
 
   // S_EntAllp's two passes, leaving out position skip (-1: none); Escape
   // is polled when poll. Returns false when Escape interrupted them.
-  bool WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
-                    int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                    int32_t a7, int32_t a8);
+  bool WriteGrouped(int32_t skip, bool poll, const TReemitOverrides& o);
   // Parts of WritesBackExactly.
   bool AttrKept(const TJwwEntAttr& a) const;
   bool LineStyleKept(const TJwwEntAttr& a) const;

@@ -28,7 +28,7 @@ inline bool Coincide(double x1, double y1, double x2, double y2) {
 // difference is small enough for that.
 inline bool SameOnceWritten(double a, double b) {
   if (a == b) return true;  // every line parallel to an axis: no formatting
-  if (std::fabs(a - b) > 1e-14 * std::fmax(std::fabs(a), std::fabs(b))) return false;
+  if (std::fabs(a - b) > kPrintedSpacing * std::fmax(std::fabs(a), std::fabs(b))) return false;
   return FloatStr(a) == FloatStr(b);
 }
 inline bool CoincideOnceWritten(double x1, double y1, double x2, double y2) {

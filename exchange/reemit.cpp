@@ -34,50 +34,54 @@ bool EscapeAt(int32_t i) { return i % 100 == 0 && EscPressed(); }
 void TJGdata::S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3,
                        int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                        int32_t a8) {
+  S_EntOne(i, TReemitOverrides{a1, a2, a3, a4, a5, a6, a7, a8});
+}
+
+void TJGdata::S_EntOne(int32_t i, const TReemitOverrides& o) {
   if (i < 0 || i >= EntN) return;
   const TJwwEntNo e = EntNo[i];
   switch (e.yn) {
     case kKindLine:
-      S_EntLine(e.no, a1, a2, a3, a8, a4, a5);
+      S_EntLine(e.no, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
       break;
     case kKindCircle:
-      S_EntCirc(e.no, a1, a2, a3, a8, a4, a5);
+      S_EntCirc(e.no, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
       break;
     case kKindArc:
-      S_EntArc(e.no, a1, a2, a3, a8, a4, a5);
+      S_EntArc(e.no, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
       break;
     case kKindText:
-      S_EntText(e.no, a1, a2, a6, a7);
+      S_EntText(e.no, o.lgrp, o.lay, o.textCol, o.cc);
       break;
     case kKindPoint:
-      S_EntPnt(e.no, a1, a2, a3, a5);
+      S_EntPnt(e.no, o.lgrp, o.lay, o.col, o.wid);
       break;
     case kKindMark:
-      S_EntMark(e.no, a1, a2, a3, a5);
+      S_EntMark(e.no, o.lgrp, o.lay, o.col, o.wid);
       break;
     case kKindDim:
-      S_EntDim(e.no, a1, a2, a3, a8, a4, a5, a6, a7);
+      S_EntDim(e.no, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid, o.textCol, o.cc);
       break;
     case kKindSolid2:
-      S_EntSld2(e.no, a1, a2, a3, a8, a5);
+      S_EntSld2(e.no, o.lgrp, o.lay, o.col, o.scol, o.wid);
       break;
     case kKindSolid3:
-      S_EntSld3(e.no, a1, a2, a3, a8);
+      S_EntSld3(e.no, o.lgrp, o.lay, o.col, o.scol);
       break;
     case kKindSolid4:
-      S_EntSld4(e.no, a1, a2, a3, a8);
+      S_EntSld4(e.no, o.lgrp, o.lay, o.col, o.scol);
       break;
     case kKindSolidC:
-      S_EntSldC(e.no, a1, a2, a3, a8);
+      S_EntSldC(e.no, o.lgrp, o.lay, o.col, o.scol);
       break;
     case kKindSolidE:
-      S_EntSldE(e.no, a1, a2, a3, a8, a5);
+      S_EntSldE(e.no, o.lgrp, o.lay, o.col, o.scol, o.wid);
       break;
     case kKindSolidO:
-      S_EntSldO(e.no, a1, a2, a3, a8);
+      S_EntSldO(e.no, o.lgrp, o.lay, o.col, o.scol);
       break;
     case kKindSolidG:
-      S_EntSldG(e.no, a1, a2, a3, a8);
+      S_EntSldG(e.no, o.lgrp, o.lay, o.col, o.scol);
       break;
     default:
       break;  // block references and unknown kinds are not written
@@ -86,13 +90,17 @@ void TJGdata::S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3,
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                        int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+  S_EntAll(TReemitOverrides{a1, a2, a3, a4, a5, a6, a7, a8});
+}
+
+void TJGdata::S_EntAll(const TReemitOverrides& o) {
   if (Zusun) SendMem(u"bz");
   for (int32_t i = 0; i < EntN; ++i) {
     if (EscapeAt(i)) {
       StopJwwGaibu();
       break;
     }
-    S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
+    S_EntOne(i, o);
   }
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
@@ -100,19 +108,21 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
 
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                         int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+  S_EntAllp(TReemitOverrides{a1, a2, a3, a4, a5, a6, a7, a8});
+}
+
+void TJGdata::S_EntAllp(const TReemitOverrides& o) {
   if (Zusun) SendMem(u"bz");
-  if (!WriteGrouped(-1, true, a1, a2, a3, a4, a5, a6, a7, a8)) StopJwwGaibu();
+  if (!WriteGrouped(-1, true, o)) StopJwwGaibu();
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
 }
 
 void TJGdata::S_EntAllBut(int32_t skip) {
-  WriteGrouped(skip, false, -1, -1, -1, -1, -1, -1, -1, 0);
+  WriteGrouped(skip, false, kKeepEverything);
 }
 
-bool TJGdata::WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
-                           int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                           int32_t a7, int32_t a8) {
+bool TJGdata::WriteGrouped(int32_t skip, bool poll, const TReemitOverrides& o) {
   int32_t last_curve = 0;
   std::vector<CurveLine> curve_lines;
   // Pass 1: everything except the lines of polylines, in sequence order;
@@ -122,13 +132,13 @@ bool TJGdata::WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
     if (i == skip) continue;
     const TJwwEntNo e = EntNo[i];
     if (e.yn != kKindLine) {
-      S_EntOne(i, a1, a2, a3, a4, a5, a6, a7, a8);
+      S_EntOne(i, o);
     } else if (EntLine[e.no].CrvNo > 0) {
       last_curve = std::max(last_curve, EntLine[e.no].CrvNo);
       curve_lines.push_back({EntLine[e.no].CrvNo, i});
     } else {
       int32_t crv = 0;
-      S_EntPLine(e.no, EntN, crv, a1, a2, a3, a8, a4, a5);
+      S_EntPLine(e.no, EntN, crv, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
     }
   }
   // Pass 2: each curve number as one bracketed polyline, its segments in
@@ -141,7 +151,8 @@ bool TJGdata::WriteGrouped(int32_t skip, bool poll, int32_t a1, int32_t a2,
     for (; g < curve_lines.size() && curve_lines[g].crv == j; ++g) {
       const bool more = g + 1 < curve_lines.size() && curve_lines[g + 1].crv == j;
       const int32_t next = more ? curve_lines[g + 1].pos : EntN;
-      S_EntPLine(EntNo[curve_lines[g].pos].no, next, crv, a1, a2, a3, a8, a4, a5);
+      S_EntPLine(EntNo[curve_lines[g].pos].no, next, crv, o.lgrp, o.lay, o.col,
+                 o.scol, o.ltp, o.wid);
     }
   }
   return true;

@@ -49,9 +49,9 @@ std::string Rewrite(std::string_view bytes, bool keepPolylines, Counts& read) {
   read = CountsOf(jg);
   jg.S_Init();
   if (keepPolylines) {
-    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+    jg.S_EntAllp(kKeepEverything);
   } else {
-    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+    jg.S_EntAll(kKeepEverything);
   }
   return jg.EncodeOutput();
 }

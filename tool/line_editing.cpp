@@ -5,6 +5,7 @@
 #include "tool/Tangents.h"
 #include "tool/Unit1.h"
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   CutPoints cut;
   frame.Projection(a, cut.ax, cut.ay);
   frame.Projection(b, cut.bx, cut.by);
-  cut.aBeforeStart = a < line.x1 + 1e-10;
-  cut.bPastEnd = b > end - 1e-10;
+  cut.aBeforeStart = a < line.x1 + kDrawTol;
+  cut.bPastEnd = b > end - kDrawTol;
   return cut;
 }
 

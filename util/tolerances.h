@@ -18,6 +18,11 @@ inline constexpr double kRoundingGrid = 1e-10;
 // far below the drawing tolerance, so that tiny true vectors keep theirs.
 inline constexpr double kZeroVector = 1e-14;
 
+// The largest relative spacing of reals printed with 15 significant digits
+// (one unit of the 15th digit of 1.00...): two values further apart than
+// this times the larger never print alike.
+inline constexpr double kPrintedSpacing = 1e-14;
+
 // Solid corners the reader takes as one: tighter than the drawing
 // tolerance, because the reader must tell a triangle from a quadrilateral
 // whose corners the host keeps apart, while the output commands merge
