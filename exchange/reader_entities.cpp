@@ -6,16 +6,14 @@
 
 #include "exchange/append_entity.h"
 #include "exchange/reader.h"
+#include "util/tolerances.h"
 
 namespace {
 
-// Solid corners this close in x and in y are one corner to the reader.
-constexpr double kCornerTol = 1e-12;
-
 template <class Corner>
 bool Same(const Corner& a, const Corner& b) {
-  return std::fabs(a.x - b.x) <= kCornerTol &&
-         std::fabs(a.y - b.y) <= kCornerTol;
+  return std::fabs(a.x - b.x) <= kSolidCornerTol &&
+         std::fabs(a.y - b.y) <= kSolidCornerTol;
 }
 
 }  // namespace
