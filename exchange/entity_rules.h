@@ -2,8 +2,9 @@
 // (which write nothing for a degenerate entity) and the builders (which
 // store nothing): coincident points, zero vectors, radii and flatness at the
 // drawing tolerance, rings, how a four-corner solid merges coincident
-// corners, and the values marks and round solids accept. Internal to
-// exchange/.
+// corners, and the values marks and round solids accept. One difference is
+// kept on purpose for now: A_Arc stores a zero-flatness arc as a circular
+// one, where S_Arc (ArcDrawn) writes nothing. Internal to exchange/.
 #pragma once
 
 #include <cmath>

@@ -123,8 +123,9 @@ const std::vector<uint8_t>& ExchangeReader::RulesFor(char first) {
 }
 
 void ExchangeReader::ParseLine(std::string_view line) {
-  // A line with tokens has a non-empty t0: only a first token can be empty,
-  // and then the line is ignored.
+  // A line with tokens has a non-empty t0: the tokenizer counts a line whose
+  // only token is empty as none. Later tokens can be empty (a line ending in
+  // separators has an empty last one); the rules read them as they are.
   if (tokens_.Split(line) == 0) return;
   code_decoded_ = false;
   const std::string_view t0 = TokenAt(0);

@@ -35,13 +35,9 @@ void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
   JG->S_Wid(att.Wid);
 }
 
-// A segment whose numbers overflowed is no drawing: it is left out.
-void TForm1::SendSegment(const TSegment& s) {
-  if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
-      std::isfinite(s.y2)) {
-    JG->S_Line(s.x1, s.y1, s.x2, s.y2);
-  }
-}
+// A segment whose numbers overflowed is no drawing: S_Line itself leaves out
+// a line that is not drawn (a coordinate that is not finite, coincident ends).
+void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2); }
 
 // The bits apply to one entity only, so every piece gets them again; a
 // piece that is not drawn takes its bits with it.
