@@ -7,25 +7,12 @@
 #include "exchange/append_entity.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
+#include "exchange/text_types.h"
 #include "util/MyFunc.h"
 
 using namespace entity_rules;
 
 namespace {
-
-// Text settings a new text takes: the table entry of types 1..10, the pen's
-// own free size and colour (pen_type) for any other type.
-void FillTextType(TJwwEntText& t, int32_t mjs, int32_t mbs,
-                  const TMojisyuRec& pen_type,
-                  const std::array<TMojisyuRec, 11>& table) {
-  const TMojisyuRec& type = (mjs >= 1 && mjs <= 10) ? table[mjs] : pen_type;
-  t.cc = mbs;
-  t.cn = mjs;
-  t.mw = type.W;
-  t.mh = type.H;
-  t.md = type.D;
-  t.att.Col = type.C;
-}
 
 // A blank dimension text becomes the line's length, as the writer gives it.
 std::u16string DimensionText(std::u16string_view m, double lx1, double ly1,
@@ -92,7 +79,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
   std::u16string text(am);
   TJwwEntText& e = AppendEntity(*this, pen_, EntText, EntTextN, kKindText);
   e.no = (ano < 0 || ano > 9) ? 0 : ano;
-  FillTextType(e, pen_.w_Mjs, pen_.w_Mbs, {pen_.w_MjsW, pen_.w_MjsH, pen_.w_MjsD, pen_.w_MjsC}, Mojisyu);
+  FillTextType(e, pen_, Mojisyu);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -114,7 +101,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   e.lin.y2 = ly2;
   e.txt.att = pen_.Attributes();
   e.txt.no = 2;
-  FillTextType(e.txt, pen_.w_Mjs, pen_.w_Mbs, {pen_.w_MjsW, pen_.w_MjsH, pen_.w_MjsD, pen_.w_MjsC}, Mojisyu);
+  FillTextType(e.txt, pen_, Mojisyu);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;

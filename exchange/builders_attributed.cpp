@@ -2,6 +2,7 @@
 // any) takes the given attribute record instead of the pen state's. `at` is a
 // copy, so it may come from a list that the addition moves.
 #include "exchange/JwwGaibu.h"
+#include "exchange/text_types.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1,
 }
 
 // The three attribute records of the dimension all take at; a text of a
-// table type (1..10) keeps that type's colour.
+// table type keeps that type's colour.
 void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
                     double ly2, double tx1, double ty1, double tx2, double ty2,
                     std::u16string_view m) {
@@ -60,7 +61,7 @@ void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
   e.att = at;
   e.lin.att = at;
   e.txt.att = at;
-  if (e.txt.cn >= 1 && e.txt.cn <= 10) e.txt.att.Col = Mojisyu[e.txt.cn].C;
+  if (IsTableTextType(e.txt.cn)) e.txt.att.Col = Mojisyu[e.txt.cn].C;
 }
 
 void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2,

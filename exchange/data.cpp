@@ -2,6 +2,7 @@
 // operations every entity list rests on.
 #include "exchange/JwwGaibu.h"
 #include "exchange/append_entity.h"
+#include "exchange/defaults.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TJGdata::DataInit() {
   LGrpScale.fill(1.0);
   ZumenXsize = 1189.0;  // A0 sheet in millimetres
   ZumenYsize = 841.0;
-  for (int k = 1; k <= 10; ++k) Mojisyu[k] = TMojisyuRec{3.0, 3.0, 0.0, 2};
+  for (int k = 1; k <= kMaxTextType; ++k) Mojisyu[k] = TMojisyuRec{3.0, 3.0, 0.0, 2};
   // RGB keeps its values across re-initialisation.
   Zusun = false;
   AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kRgbColour = 10;  // line colour whose RGB value travels along
-
 // The uppercase hexadecimal digit of a layer group or layer (0 ... 15).
 std::u16string HexDigit(int32_t value) {
   return std::u16string(1, u"0123456789ABCDEF"[value & 15]);

@@ -2,13 +2,12 @@
 // (which then write their line) and the A_ setters (which only set the pen):
 // one rule each, so the output and the builders never disagree.
 #include "exchange/JwwGaibu.h"
+#include "exchange/defaults.h"
 #include "util/MyFunc.h"
 
 namespace {
 
 constexpr int32_t kMaxWidth = 30000;
-constexpr int32_t kMaxCc = 8;
-constexpr int32_t kMaxTextType = 10;
 constexpr int32_t kMaxRgb = 16777215;
 constexpr int32_t kMaxComponent = 255;
 

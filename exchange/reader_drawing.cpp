@@ -3,6 +3,7 @@
 // "hrgb" values and the names of layer groups and layers.
 #include <algorithm>
 
+#include "exchange/defaults.h"
 #include "exchange/reader.h"
 
 void ExchangeReader::FileName(int32_t) {
@@ -23,19 +24,19 @@ void ExchangeReader::SheetSize(int32_t) {
 }
 
 void ExchangeReader::TextWidths(int32_t) {
-  for (int32_t k = 1; k <= 10; ++k) jg_.Mojisyu[k].W = RealAt(k);
+  for (int32_t k = 1; k <= kMaxTextType; ++k) jg_.Mojisyu[k].W = RealAt(k);
 }
 
 void ExchangeReader::TextHeights(int32_t) {
-  for (int32_t k = 1; k <= 10; ++k) jg_.Mojisyu[k].H = RealAt(k);
+  for (int32_t k = 1; k <= kMaxTextType; ++k) jg_.Mojisyu[k].H = RealAt(k);
 }
 
 void ExchangeReader::TextSpacings(int32_t) {
-  for (int32_t k = 1; k <= 10; ++k) jg_.Mojisyu[k].D = RealAt(k);
+  for (int32_t k = 1; k <= kMaxTextType; ++k) jg_.Mojisyu[k].D = RealAt(k);
 }
 
 void ExchangeReader::TextColours(int32_t) {
-  for (int32_t k = 1; k <= 10; ++k) jg_.Mojisyu[k].C = IntAt(k);
+  for (int32_t k = 1; k <= kMaxTextType; ++k) jg_.Mojisyu[k].C = IntAt(k);
 }
 
 void ExchangeReader::SheetScaleMark(int32_t) { jg_.Zusun = true; }

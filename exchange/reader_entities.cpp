@@ -6,6 +6,7 @@
 
 #include "exchange/append_entity.h"
 #include "exchange/reader.h"
+#include "exchange/text_types.h"
 #include "util/tolerances.h"
 
 namespace {
@@ -47,22 +48,8 @@ void ExchangeReader::Arc(int32_t) {
 
 void ExchangeReader::FillText(TJwwEntText& txt, int32_t kind) const {
   txt.no = kind;
-  txt.cc = pen_.w_Mbs;
-  txt.cn = pen_.w_Mjs;
-  // Types 1..10 come from the drawing's table; type 0 (or any other value)
-  // is the free size of the last "cn0" line. The line colour never applies.
-  if (pen_.w_Mjs >= 1 && pen_.w_Mjs <= 10) {
-    const TMojisyuRec& m = jg_.Mojisyu[pen_.w_Mjs];
-    txt.mw = m.W;
-    txt.mh = m.H;
-    txt.md = m.D;
-    txt.att.Col = m.C;
-  } else {
-    txt.mw = pen_.w_MjsW;
-    txt.mh = pen_.w_MjsH;
-    txt.md = pen_.w_MjsD;
-    txt.att.Col = pen_.w_MjsC;
-  }
+  // The free size of type 0 is the last "cn0" line's.
+  FillTextType(txt, pen_, jg_.Mojisyu);
   txt.x1 = RealAt(1);
   txt.y1 = RealAt(2);
   txt.x2 = RealAt(3);

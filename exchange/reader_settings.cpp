@@ -1,6 +1,7 @@
 // Reader rules for the current attributes and reader state: layer group,
 // layer, colour, line type, width, font, text type, "cc", attribute bits,
 // point colour, polyline and dimension brackets and indicated points.
+#include "exchange/defaults.h"
 #include "exchange/reader.h"
 #include "util/MyFunc.h"
 
@@ -59,7 +60,7 @@ void ExchangeReader::Layer(int32_t) {
 void ExchangeReader::Colour(int32_t) {
   const int32_t v = StrToIntSafe(CodeFrom(2));
   // Colour 10 carries its RGB value as the next token ("lc10 255").
-  const bool with_rgb = v == 10 && TokenCount() >= 2;
+  const bool with_rgb = v == kRgbColour && TokenCount() >= 2;
   if (pen_.w_FlgCol && with_rgb) jg_.CurSCol = IntAt(1);
   TakeFirst(pen_.w_FlgCol, jg_.CurCol, v);
   pen_.w_Col = v;
@@ -114,7 +115,7 @@ void ExchangeReader::TextType(int32_t) {
 
 void ExchangeReader::TextSetting(int32_t) {
   const int32_t v = DecimalDigitAt(Code(), 2);
-  pen_.w_Mbs = v > 8 ? 0 : v;
+  pen_.w_Mbs = v > kMaxCc ? 0 : v;
   pen_.w_CrvFl = false;
 }
 

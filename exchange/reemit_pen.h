@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/defaults.h"
 
 namespace reemit {
 
@@ -29,7 +30,7 @@ inline void WriteColour(TJGdata& d, int32_t col, int32_t scol, int32_t own,
                         int32_t own_rgb) {
   if (col == -1) {
     d.S_ColRGB(own, 0, own_rgb);
-  } else if (col == 10) {
+  } else if (col == kRgbColour) {
     d.S_SCol(scol);
   } else {
     d.S_Col(col, 0);

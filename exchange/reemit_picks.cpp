@@ -16,8 +16,6 @@ using namespace entity_rules;
 
 namespace {
 
-constexpr int32_t kRgbColour = 10;  // colour whose RGB value travels along
-
 bool HasLineBreakOrNul(std::u16string_view text) {
   return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
 }
