@@ -542,6 +542,8 @@ class TJGdata {
   bool WriteGrouped(int32_t skip, bool poll, const TReemitOverrides& o);
   // Parts of WritesBackExactly.
   bool AttrKept(const TJwwEntAttr& a) const;
+  bool WidthKept(int32_t wid) const;
+  static bool RgbKept(const TJwwEntAttr& a, int32_t rgb);
   bool LineStyleKept(const TJwwEntAttr& a) const;
   bool TextStyleKept(const TJwwEntText& t) const;
 

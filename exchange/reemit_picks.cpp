@@ -10,6 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/entity_rules.h"
+#include "exchange/text_types.h"
 #include "platform/Encoding.h"
 
 using namespace entity_rules;
@@ -35,20 +36,27 @@ bool TJGdata::AttrKept(const TJwwEntAttr& a) const {
          TPenState::InLayerRange(a.Lay) == a.Lay;
 }
 
-// Colour 10 with a value outside 0 ... 16777215, or a width outside
-// 0 ... 30000 (when widths travel at all), would come back as 0.
-bool TJGdata::LineStyleKept(const TJwwEntAttr& a) const {
-  return (a.Col != kRgbColour || PreparedRgb(a.SCol) == a.SCol) &&
-         (!WidF || PreparedWidth(a.Wid) == a.Wid);
+// A width outside 0 ... 30000 (when widths travel at all) would come back
+// as 0.
+bool TJGdata::WidthKept(int32_t wid) const { return !WidF || PreparedWidth(wid) == wid; }
+
+// Colour 10 with a value rgb outside 0 ... 16777215 would come back as 0.
+bool TJGdata::RgbKept(const TJwwEntAttr& a, int32_t rgb) {
+  return a.Col != kRgbColour || PreparedRgb(rgb) == rgb;
 }
 
-// A text type outside 0 ... 10 would become the host's current one, a font
-// "<>" or none the host's current font. Types 1 ... 10 are written by
-// number, so the text must have the sizes and colour of the drawing's table.
+bool TJGdata::LineStyleKept(const TJwwEntAttr& a) const {
+  return RgbKept(a, a.SCol) && WidthKept(a.Wid);
+}
+
+// A text type outside 0 ... kMaxTextType would become the host's current
+// one, a font "<>" or none the host's current font. Table types are written
+// by number, so the text must have the sizes and colour of the table.
 bool TJGdata::TextStyleKept(const TJwwEntText& t) const {
-  if (t.cn < 0 || t.cn > 10) return false;
   if (t.cn == 0) {
     if (!AllFinite({t.mw, t.mh, t.md})) return false;
+  } else if (!IsTableTextType(t.cn)) {
+    return false;
   } else {
     const TMojisyuRec& m = Mojisyu[t.cn];
     if (t.mw != m.W || t.mh != m.H || t.md != m.D || t.att.Col != m.C) return false;
@@ -60,9 +68,8 @@ bool TJGdata::TextStyleKept(const TJwwEntText& t) const {
 bool TJGdata::WritesBackExactly(int32_t i) const {
   if (i < 0 || i >= EntN) return false;
   const TJwwEntNo e = EntNo[i];
-  const auto widthKept = [&](int32_t wid) { return !WidF || PreparedWidth(wid) == wid; };
   const auto solidColourKept = [&](const TJwwEntAttr& a, int32_t rgb) {
-    return AttrKept(a) && (a.Col != kRgbColour || PreparedRgb(rgb) == rgb);
+    return AttrKept(a) && RgbKept(a, rgb);
   };
   switch (e.yn) {
     case kKindLine: {
@@ -84,12 +91,12 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
     }
     case kKindPoint: {
       const TJwwEntPnt& p = EntPnt[e.no];
-      return AttrKept(p.att) && widthKept(p.att.Wid) && AllFinite({p.px, p.py});
+      return AttrKept(p.att) && WidthKept(p.att.Wid) && AllFinite({p.px, p.py});
     }
     case kKindMark: {
       // An unknown mark code or a zero size would be replaced.
       const TJwwEntMark& m = EntMark[e.no];
-      return AttrKept(m.att) && widthKept(m.att.Wid) && AllFinite({m.px, m.py, m.bai, m.ang}) &&
+      return AttrKept(m.att) && WidthKept(m.att.Wid) && AllFinite({m.px, m.py, m.bai, m.ang}) &&
              MarkCode(m.cod) == m.cod && MarkSize(m.bai) == m.bai;
     }
     case kKindDim: {
@@ -102,7 +109,7 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
     }
     case kKindSolid2: {
       const TJwwEntSld2& s = EntSld2[e.no];
-      return solidColourKept(s.att, s.Color) && widthKept(s.att.Wid) &&
+      return solidColourKept(s.att, s.Color) && WidthKept(s.att.Wid) &&
              LineDrawn(s.x1, s.y1, s.x2, s.y2);
     }
     case kKindSolid3: {
@@ -118,7 +125,7 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
     case kKindSolidE: {
       const bool elliptic = e.yn == kKindSolidE;
       const TJwwEntSldC& s = elliptic ? EntSldE[e.no] : EntSldC[e.no];
-      return solidColourKept(s.att, s.Color) && (!elliptic || widthKept(s.att.Wid)) &&
+      return solidColourKept(s.att, s.Color) && (!elliptic || WidthKept(s.att.Wid)) &&
              (elliptic ? IsSolidDCode(s.fl) : IsSolidCCode(s.fl)) &&
              RoundDrawn(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da);
     }
