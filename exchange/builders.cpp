@@ -12,18 +12,6 @@
 
 using namespace entity_rules;
 
-namespace {
-
-// A blank dimension text becomes the line's length, as the writer gives it.
-std::u16string DimensionText(std::u16string_view m, double lx1, double ly1,
-                             double lx2, double ly2) {
-  if (!StripSpaces(m).empty()) return std::u16string(m);
-  const double d = PointDistance(lx1, ly1, lx2, ly2);
-  return exchange_line::DimensionLengthText(d);
-}
-
-}  // namespace
-
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
   TJwwEntLine& e = AppendEntity(*this, pen_, EntLine, EntLineN, kKindLine);
@@ -68,7 +56,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
   e.cr = ar;
   e.sa = asa;
   e.ea = aea;
-  e.he = ZeroFlatness(ah) ? 1.0 : ah;  // no flatness: a circular arc
+  e.he = StoredFlatness(ah);
   e.ka = aka;
 }
 
@@ -91,7 +79,9 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
   if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
+  std::u16string length_text;
+  std::u16string text(DimensionText(m, lx1, ly1, lx2, ly2, length_text));
+  if (text.empty()) return;
   TJwwEntDim& e = AppendEntity(*this, pen_, EntDim, EntDimN, kKindDim);
   e.lin.att = pen_.Attributes();
   e.lin.CrvNo = 0;

@@ -110,12 +110,8 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     std::u16string_view m) {
   if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
   std::u16string length_text;
-  if (IsBlank(m)) {
-    const double length = PointDistance(lx1, ly1, lx2, ly2);
-    if (!std::isfinite(length)) return;
-    length_text = exchange_line::DimensionLengthText(length);
-    m = length_text;
-  }
+  m = DimensionText(m, lx1, ly1, lx2, ly2, length_text);
+  if (m.empty()) return;
   SendMem(u"msg");
   SendReals(*this, "", {lx1, ly1, lx2, ly2});
   SendText(*this, "cs", tx1, ty1, tx2, ty2, m);

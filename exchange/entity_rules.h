@@ -3,17 +3,20 @@
 // store nothing): coincident points, zero vectors, radii and flatness at the
 // drawing tolerance, rings, how a four-corner solid merges coincident
 // corners, and the values marks and round solids accept. One difference is
-// kept on purpose for now: A_Arc stores a zero-flatness arc as a circular
-// one, where S_Arc (ArcDrawn) writes nothing. Internal to exchange/.
+// kept on purpose: A_Arc stores a zero-flatness arc as a circular one
+// (StoredFlatness), where S_Arc (ArcDrawn) writes nothing. Internal to
+// exchange/.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
 #include "util/MyFunc.h"
+#include "util/tolerances.h"
 
 namespace entity_rules {
 
@@ -47,6 +50,12 @@ inline bool ZeroVector(double x, double y) {
 inline bool ZeroRadius(double r) { return r <= kDrawTol; }
 
 inline bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
+
+// The flatness A_Arc stores. A builder's caller that gives no flatness
+// means a circular arc, and the arc it adds is kept as one. The writer
+// cannot guess: an arc flattened to nothing is a line segment to the host,
+// so S_Arc leaves it out rather than send it.
+inline double StoredFlatness(double h) { return ZeroFlatness(h) ? 1.0 : h; }
 
 // A triangle with two corners on each other (same: Coincide or, for the
 // writer, CoincideOnceWritten).
@@ -102,6 +111,44 @@ inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[
   return 4;
 }
 
+// How the reader reduces the corners of a received "sl" line of three or
+// four corners (count), the first matching case deciding. This is the
+// host's reading, not MergeCorners: the host sends a triangle or a line as a
+// solid with repeated corners, and any repeat of corner 4 or 3 marks the
+// shorter form, opposite corners included ("sl 0 0 1 0 0 0 0 1" is the
+// triangle 1 2 4, where S_Solid4 with those corners writes nothing because
+// the quadrilateral has folded flat). Corners count as repeated at
+// kSolidCornerTol, so that every corner pair the host keeps apart stays
+// apart. Returns how many are kept (2, 3 or count) and their indices.
+inline int ReadSolidCorners(const double (&x)[4], const double (&y)[4], int count,
+                            int (&kept)[4]) {
+  struct Case {
+    int corners;     // the case applies to lines of this many corners
+    int same[2][2];  // these pairs repeat a corner ({-1, -1}: no second pair)
+    int keep[4];     // then these remain, -1 ending the list
+  };
+  static constexpr Case kCases[] = {
+      {3, {{0, 1}, {-1, -1}}, {0, 2, -1}},    {3, {{1, 2}, {-1, -1}}, {0, 1, -1}},
+      {4, {{0, 1}, {0, 2}}, {0, 3, -1}},      {4, {{1, 2}, {1, 3}}, {0, 1, -1}},
+      {4, {{0, 1}, {2, 3}}, {0, 2, -1}},      {4, {{3, 0}, {-1, -1}}, {0, 1, 2, -1}},
+      {4, {{3, 1}, {-1, -1}}, {0, 1, 2, -1}}, {4, {{3, 2}, {-1, -1}}, {0, 1, 2, -1}},
+      {4, {{2, 0}, {-1, -1}}, {0, 1, 3, -1}}, {4, {{2, 1}, {-1, -1}}, {0, 1, 3, -1}},
+      {4, {{1, 0}, {-1, -1}}, {0, 2, 3, -1}},
+  };
+  const auto repeated = [&](const int (&pair)[2]) {
+    return pair[0] < 0 || (std::fabs(x[pair[0]] - x[pair[1]]) <= kSolidCornerTol &&
+                           std::fabs(y[pair[0]] - y[pair[1]]) <= kSolidCornerTol);
+  };
+  for (const Case& c : kCases) {
+    if (c.corners != count || !repeated(c.same[0]) || !repeated(c.same[1])) continue;
+    int n = 0;
+    for (; n < 4 && c.keep[n] >= 0; ++n) kept[n] = c.keep[n];
+    return n;
+  }
+  for (int i = 0; i < count; ++i) kept[i] = i;
+  return count;
+}
+
 // Whether each entity command writes its line: finite numbers and none of
 // the degenerate cases above. The commands write nothing otherwise; the
 // line edits refuse a pick that would be left out this way.
@@ -125,6 +172,18 @@ inline bool DimDrawn(double lx1, double ly1, double lx2, double ly2, double tx1,
                      double ty1, double tx2, double ty2) {
   return LineDrawn(lx1, ly1, lx2, ly2) && AllFinite({tx1, ty1, tx2, ty2}) &&
          !ZeroVector(tx2, ty2);
+}
+// The text a dimension carries: its own, or for a blank one the length of
+// its line as the host labels it, put into length_text. Empty (so that the
+// dimension is left out) when the length overflows: no label would be true.
+inline std::u16string_view DimensionText(std::u16string_view m, double lx1, double ly1,
+                                         double lx2, double ly2,
+                                         std::u16string& length_text) {
+  if (!IsBlank(m)) return m;
+  const double length = PointDistance(lx1, ly1, lx2, ly2);
+  length_text.clear();
+  if (std::isfinite(length)) length_text = exchange_line::DimensionLengthText(length);
+  return length_text;
 }
 inline bool TriangleDrawn(double x1, double y1, double x2, double y2, double x3,
                           double y3) {

@@ -103,8 +103,8 @@ class ExchangeReader {
   void Mark(int32_t);
   void BlockRef(int32_t);
   void Solid2(int32_t);
-  void SolidThreeCorners(int32_t);
-  void SolidFourCorners(int32_t);
+  // "sl" with three or four corners (count), repeated corners reduced.
+  void SolidCorners(int32_t count);
   // "sc", "se" (their code last), "so", "sg" (their inner radius last), by
   // entity kind.
   void RoundSolid(int32_t kind);

@@ -2,22 +2,10 @@
 // points, marks, block references, solids (with coincident corners reduced)
 // and plain lines with their polyline groups. Each takes the current
 // attributes; the attribute bits and indicated-point number go to one entity.
-#include <cmath>
-
 #include "exchange/append_entity.h"
+#include "exchange/entity_rules.h"
 #include "exchange/reader.h"
 #include "exchange/text_types.h"
-#include "util/tolerances.h"
-
-namespace {
-
-template <class Corner>
-bool Same(const Corner& a, const Corner& b) {
-  return std::fabs(a.x - b.x) <= kSolidCornerTol &&
-         std::fabs(a.y - b.y) <= kSolidCornerTol;
-}
-
-}  // namespace
 
 void ExchangeReader::EndEntity() {
   pen_.w_Attr = 0;
@@ -130,36 +118,18 @@ void ExchangeReader::Solid2(int32_t) {
   EndEntity();
 }
 
-void ExchangeReader::SolidThreeCorners(int32_t) {
-  const Corner p1 = CornerAt(1), p2 = CornerAt(3), p3 = CornerAt(5);
-  if (Same(p1, p2)) {
-    AppendSolid(p1, p3);
-  } else if (Same(p2, p3)) {
-    AppendSolid(p1, p2);
-  } else {
-    AppendSolid(p1, p2, p3);
+void ExchangeReader::SolidCorners(int32_t count) {
+  double x[4] = {}, y[4] = {};
+  for (int i = 0; i < count; ++i) {
+    x[i] = RealAt(1 + 2 * i);
+    y[i] = RealAt(2 + 2 * i);
   }
-  EndEntity();
-}
-
-void ExchangeReader::SolidFourCorners(int32_t) {
-  const Corner p1 = CornerAt(1), p2 = CornerAt(3), p3 = CornerAt(5),
-               p4 = CornerAt(7);
-  // The first case that applies decides the reduced solid.
-  if (Same(p1, p2) && Same(p1, p3)) {
-    AppendSolid(p1, p4);
-  } else if (Same(p2, p3) && Same(p2, p4)) {
-    AppendSolid(p1, p2);
-  } else if (Same(p1, p2) && Same(p3, p4)) {
-    AppendSolid(p1, p3);
-  } else if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3)) {
-    AppendSolid(p1, p2, p3);
-  } else if (Same(p3, p1) || Same(p3, p2)) {
-    AppendSolid(p1, p2, p4);
-  } else if (Same(p2, p1)) {
-    AppendSolid(p1, p3, p4);
-  } else {
-    AppendSolid(p1, p2, p3, p4);
+  int k[4];
+  const auto corner = [&](int i) { return Corner{x[k[i]], y[k[i]]}; };
+  switch (entity_rules::ReadSolidCorners(x, y, count, k)) {
+    case 2: AppendSolid(corner(0), corner(1)); break;
+    case 3: AppendSolid(corner(0), corner(1), corner(2)); break;
+    default: AppendSolid(corner(0), corner(1), corner(2), corner(3)); break;
   }
   EndEntity();
 }

@@ -59,8 +59,8 @@ const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kIs, "pt", kAtLeast, 6, &ExchangeReader::Mark},                           // 37
     {kIs, "BL", kAtLeast, 4, &ExchangeReader::BlockRef},                       // 38
     {kIs, "sl", kExactly, 5, &ExchangeReader::Solid2},                         // 39
-    {kIs, "sl", kExactly, 7, &ExchangeReader::SolidThreeCorners},              // 40
-    {kIs, "sl", kAtLeast, 9, &ExchangeReader::SolidFourCorners},               // 41
+    {kIs, "sl", kExactly, 7, &ExchangeReader::SolidCorners, 3},                // 40
+    {kIs, "sl", kAtLeast, 9, &ExchangeReader::SolidCorners, 4},                // 41
     {kIs, "sc", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidC},  // 42
     {kIs, "se", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidE},  // 43
     {kIs, "so", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidO},  // 44

@@ -38,16 +38,11 @@ void TJGdata::S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col,
   WriteLayers(*this, l.att, lg, ly);
   WriteLineStyle(*this, l.att, col, scol, ltp, wid);
   WriteTextStyle(*this, t, tcol, mbs);
-  // A blank text stands for the line's length, as S_Dim writes it.
-  std::u16string_view text = t.st;
   std::u16string length_text;
-  if (entity_rules::IsBlank(text)) {
-    const double length = PointDistance(l.x1, l.y1, l.x2, l.y2);
-    if (std::isfinite(length)) length_text = exchange_line::DimensionLengthText(length);
-    text = length_text;
-  }
+  const std::u16string_view text =
+      entity_rules::DimensionText(t.st, l.x1, l.y1, l.x2, l.y2, length_text);
   if (!entity_rules::DimDrawn(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2) ||
-      entity_rules::IsBlank(text)) {
+      text.empty()) {
     WriteLayers(*this, e.att, lg, ly);
     return;
   }

@@ -67,6 +67,8 @@ TEST(BuilderAdders, DropDegenerateGeometryAtTheToleranceBoundaries) {
        [](TJGdata& j) { j.A_Dim(0, 0, 1, 1, 0, 0, 0, 0, u"x"); }, 0},
       {"dim blank text",
        [](TJGdata& j) { j.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u""); }, kKindDim},
+      {"dim blank text, length beyond the doubles",
+       [](TJGdata& j) { j.A_Dim(-1e308, 0, 1e308, 0, 0, 0, 1, 0, u""); }, 0},
       {"solid2 points coincide", [](TJGdata& j) { j.A_Solid2(1, 1, 1, 1); }, 0},
       {"solid2", [](TJGdata& j) { j.A_Solid2(0, 0, 1, 1); }, kKindSolid2},
       {"solid3 P1=P2", [](TJGdata& j) { j.A_Solid3(0, 0, 0, 0, 1, 1); }, 0},

@@ -86,4 +86,15 @@ TEST(EntityRules, FourCornerSolidsMergeCoincidentCornersInOrder) {
   }
 }
 
+// The reader keeps what the host sent: a repeated corner 3 marks the
+// triangle 1 2 4, even on corner 1. The output commands see the same four
+// corners as a quadrilateral folded flat and write nothing.
+TEST(EntityRules, OppositeCornersAreTheHostsTriangleButNoSolidToWrite) {
+  const double x[4] = {0, 1, 0, 0}, y[4] = {0, 0, 0, 1};
+  int k[4] = {-1, -1, -1, -1};
+  const int read = ReadSolidCorners(x, y, 4, k);
+  EXPECT_EQ(std::vector<int>(k, k + read), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(MergeCorners(x, y, k), 0);
+}
+
 }  // namespace

@@ -236,6 +236,7 @@ TEST(ReaderEntities, SolidsWithCoincidentCornersAreReduced) {
       {"sl 0 0 1 0 1 1 0 0", kKindSolid3, {0, 0, 1, 0, 1, 1}},
       {"sl 0 0 1 0 1 1 1 1", kKindSolid3, {0, 0, 1, 0, 1, 1}},
       {"sl 0 0 1 0 0 0 1 1", kKindSolid3, {0, 0, 1, 0, 1, 1}},
+      {"sl 0 0 1 0 0 0 0 1", kKindSolid3, {0, 0, 1, 0, 0, 1}},  // opposite
       {"sl 0 0 1 0 1 0 0 1", kKindSolid3, {0, 0, 1, 0, 0, 1}},
       {"sl 0 0 0 0 1 0 1 1", kKindSolid3, {0, 0, 1, 0, 1, 1}},
       {"sl 0 0 1 0 1 1 0 1", kKindSolid4, {0, 0, 1, 0, 1, 1, 0, 1}},
