@@ -68,10 +68,19 @@ class TForm1 : public platform::DialogHandlers {
   void ReadParameters();
   void RequestClose();
   void FillDialog();
-  bool ModeEntryHolds() const;
-  void RunMode();
+  // The table of modes: the row of a mode number, nullptr for none.
+  struct ModeRow;
+  static const ModeRow* FindMode(int32_t number);
+  // Runs the mode's construction when its picks meet its entry condition.
+  bool RunModeIfEntryHolds(const ModeRow& mode);
 
-  // Constructions, one per mode (mode 5 is RunMode's own).
+  // Entry conditions of the modes.
+  bool CurvePicked() const;
+  bool TwoCurvesPicked() const;
+  bool LinePicked() const;
+  bool LineEditable() const;
+
+  // Constructions, one per mode.
   void TangentAtAngle();
   void TangentsInDirection();
   void TangentsFromIndicatedPoint();
@@ -79,6 +88,7 @@ class TForm1 : public platform::DialogHandlers {
   void CutLineBetweenPoints();
   void TrimLineToPoints();
   void MoveLineEndToPoint();
+  void DeletePicks();
 
   // Output steps the constructions share.
   double Reach() const;

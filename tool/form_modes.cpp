@@ -1,37 +1,43 @@
-// Mode dispatch of a mode run: each mode's entry condition on the picked
-// entities and its construction. Mode 5 only removes the picked entities;
-// a line edit also needs every other pick to be given back as it was.
+// The table of modes: each mode's number, the condition its picks must meet
+// and its construction. Mode 5 only removes the picked entities; a line
+// edit also needs every other pick to be given back as it was.
 #include "tool/Unit1.h"
 
-bool TForm1::ModeEntryHolds() const {
-  switch (pa) {
-    case 1:
-    case 2:
-    case 3:
-      return JG->EntCircN > 0 || JG->EntArcN > 0;
-    case 4:
-      return JG->EntCircN + JG->EntArcN >= 2;
-    case 5:
-      return JG->EntLineN > 0;
-    case 6:
-    case 7:
-    case 8:
-      return JG->EntLineN > 0 && OtherPicksWriteBack();
-    default:
-      return false;
+struct TForm1::ModeRow {
+  int32_t number;
+  bool (TForm1::*entryHolds)() const;
+  void (TForm1::*construct)();
+};
+
+const TForm1::ModeRow* TForm1::FindMode(int32_t number) {
+  static constexpr ModeRow kModes[] = {
+      {1, &TForm1::CurvePicked, &TForm1::TangentAtAngle},
+      {2, &TForm1::CurvePicked, &TForm1::TangentsInDirection},
+      {3, &TForm1::CurvePicked, &TForm1::TangentsFromIndicatedPoint},
+      {4, &TForm1::TwoCurvesPicked, &TForm1::CommonTangents},
+      {5, &TForm1::LinePicked, &TForm1::DeletePicks},
+      {6, &TForm1::LineEditable, &TForm1::CutLineBetweenPoints},
+      {7, &TForm1::LineEditable, &TForm1::TrimLineToPoints},
+      {8, &TForm1::LineEditable, &TForm1::MoveLineEndToPoint},
+  };
+  for (const ModeRow& m : kModes) {
+    if (m.number == number) return &m;
   }
+  return nullptr;
 }
 
-void TForm1::RunMode() {
-  switch (pa) {
-    case 1: TangentAtAngle(); break;
-    case 2: TangentsInDirection(); break;
-    case 3: TangentsFromIndicatedPoint(); break;
-    case 4: CommonTangents(); break;
-    case 5: JG->SendMem(u"hd"); break;
-    case 6: CutLineBetweenPoints(); break;
-    case 7: TrimLineToPoints(); break;
-    case 8: MoveLineEndToPoint(); break;
-    default: break;
-  }
+bool TForm1::RunModeIfEntryHolds(const ModeRow& mode) {
+  if (!(this->*mode.entryHolds)()) return false;
+  (this->*mode.construct)();
+  return true;
 }
+
+bool TForm1::CurvePicked() const { return JG->EntCircN > 0 || JG->EntArcN > 0; }
+
+bool TForm1::TwoCurvesPicked() const { return JG->EntCircN + JG->EntArcN >= 2; }
+
+bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
+
+bool TForm1::LineEditable() const { return LinePicked() && OtherPicksWriteBack(); }
+
+void TForm1::DeletePicks() { JG->SendMem(u"hd"); }

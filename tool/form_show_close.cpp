@@ -44,12 +44,9 @@ void TForm1::FormShow() {
   JG->S_Init();
 
   ReadParameters();
-  if (pa >= 1 && pa <= 8) {
+  if (const ModeRow* mode = FindMode(pa)) {
     Form.Minimised = true;
-    if (ModeEntryHolds()) {
-      RunMode();
-      OKflag = true;
-    }
+    OKflag = RunModeIfEntryHolds(*mode);
     RequestClose();
     return;
   }
@@ -61,7 +58,7 @@ void TForm1::ReadParameters() {
   par = 0;
   if (!parameters_.empty()) {
     pa = StrToIntSafe(parameters_[0]);
-    if (pa < 1 || pa > 8) pa = 0;
+    if (!FindMode(pa)) pa = 0;
   }
   if (parameters_.size() >= 2) par = StrToFloatSafe(parameters_[1]);
 }
