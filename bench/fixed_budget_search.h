@@ -11,10 +11,21 @@
 #include "tool/Tangents.h"
 #include "tool/common_tangents_parts.h"
 #include "util/MyFunc.h"
+#include "util/portable_trig.h"
 
 namespace fixed_budget {
 
 inline double DegToRad(double deg) { return deg / 180 * std::numbers::pi; }
+
+// Direction (radians, 0 <= theta < pi) of the ellipse's tangent at the
+// parameter angle t (ka and t in radians).
+inline double EllipseTangentDir(double r, double he, double ka, double t) {
+  double theta = VectorAngle(r * r * (PortableSin(t) * (r * he)),
+                             -r * r * he * he * (PortableCos(t) * r)) +
+                 ka;
+  theta = ::DegToRad(NormalizeDeg(RadToDeg(theta)));
+  return theta >= std::numbers::pi ? theta - std::numbers::pi : theta;
+}
 
 // Unsigned mismatch (degrees, 0 ... 90) of a family at t degrees on curve 2.
 inline bool Mismatch(const TCurve& c1, const TCurve& c2, bool family2,
@@ -26,8 +37,7 @@ inline bool Mismatch(const TCurve& c1, const TCurve& c2, bool family2,
     return false;
   }
   const double tau =
-      EllipseTangentDir(c2.cx, c2.cy, c2.r, c2.he, DegToRad(c2.ka),
-                        DegToRad(t));
+      EllipseTangentDir(c2.r, c2.he, DegToRad(c2.ka), DegToRad(t));
   double mu =
       std::fabs((family2 ? k.d2 : k.d1) - tau) * 180 / std::numbers::pi;
   if (mu > 90) mu = 180 - mu;

@@ -42,25 +42,6 @@ struct TContacts {
 bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
                               double ka, double px, double py, TContacts& out);
 
-// Direction (radians, 0 <= theta < pi) of the ellipse's tangent at the
-// parameter angle t (ka and t in radians). The vector behind it carries a
-// factor r^3, so for radii of about 1e-5 and below it falls under the zero
-// vector limit of VectorAngle and the result is the tilt alone.
-double EllipseTangentDir(double cx, double cy, double r, double he, double ka,
-                         double t);
-
-// Refines a candidate of the common-tangent search along curve 2. From
-// `angle` (degrees on curve 2) it looks within 10 degrees for a sign change
-// of the family's signed mismatch (the angle, -90 < m <= 90 degrees, from
-// curve 2's tangent to the line through its point and the family's contact
-// on curve 1; family2 false: the first contact of EllipseTangentsFromPoint)
-// and bisects it, nearest brackets first, until the mismatch is far below
-// 1e-10 degrees. Writes the refined angle and its mismatch; with no sample
-// near the start the angle stays and the mismatch is 90. Bounded whatever
-// the curves: at most 21 samples and two bisections of 60 halvings.
-void RefineCommonTangent(bool family2, double& angle, double& mismatch,
-                         const TCurve& c1, const TCurve& c2);
-
 // The common tangents of two curves, each centred on its point of contact
 // with curve 1 (for circles: the curve that ends up first) and reaching
 // `reach` to either side, in drawing order. Circle pairs: outer tangents

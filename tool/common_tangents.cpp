@@ -1,6 +1,10 @@
 // Mode 4's lines: circle pairs in closed form; pairs with an elliptic curve
-// by the sampling search, whose refined candidates fix the order of the
-// tangents they find, followed by the tangents they miss. Every line is
+// from the root finder (CommonTangentNormals), which finds every common
+// tangent. The sampling search only orders them: the tangents its refined
+// candidates find come first, in the candidates' order, then the ones it
+// misses. That order is the one the tool has always written, so the same
+// picks keep giving the same file line for line; the search stays for it
+// although it no longer decides what is drawn. Every line is
 // drawn from the common tangent's own contact and direction, polished to the
 // last digits.
 #include <cmath>

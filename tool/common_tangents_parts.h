@@ -23,6 +23,18 @@ std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
 bool FamilyMismatches(const TCurve& c1, const TCurve& c2, double t, double& m1,
                       double& m2, TContacts& contacts);
 
+// Refines a candidate of the common-tangent search along curve 2. From
+// `angle` (degrees on curve 2) it looks within 10 degrees for a sign change
+// of the family's signed mismatch (the angle, -90 < m <= 90 degrees, from
+// curve 2's tangent to the line through its point and the family's contact
+// on curve 1; family2 false: the first contact of EllipseTangentsFromPoint)
+// and bisects it, nearest brackets first, until the mismatch is far below
+// 1e-10 degrees. Writes the refined angle and its mismatch; with no sample
+// near the start the angle stays and the mismatch is 90. Bounded whatever
+// the curves: at most 21 samples and two bisections of 60 halvings.
+void RefineCommonTangent(bool family2, double& angle, double& mismatch,
+                         const TCurve& c1, const TCurve& c2);
+
 // A candidate of the search: its family, angle on curve 2 (degrees) and
 // mismatch (degrees).
 struct TSearchCandidate {

@@ -50,13 +50,3 @@ bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
   out = k;
   return true;
 }
-
-double EllipseTangentDir(double /*cx*/, double /*cy*/, double r, double he,
-                         double ka, double t) {
-  // The cubic factors are part of the formula the other modes share.
-  double theta = VectorAngle(r * r * (PortableSin(t) * (r * he)),
-                             -r * r * he * he * (PortableCos(t) * r)) +
-                 ka;
-  theta = DegToRad(NormalizeDeg(RadToDeg(theta)));
-  return theta >= kPi ? theta - kPi : theta;
-}

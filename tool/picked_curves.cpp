@@ -1,10 +1,5 @@
-// Picks the circles and arcs the tangent constructions work on and tells the
-// usable and the circular ones apart.
+// Picks the circles and arcs the tangent constructions work on.
 #include "tool/picked_curves.h"
-
-#include <cmath>
-
-#include "util/tolerances.h"
 
 namespace {
 
@@ -41,12 +36,3 @@ bool PickedCurvePair(const TJGdata& jg, TCurve& c1, TCurve& c2) {
   }
   return true;
 }
-
-bool IsUsableCurve(const TCurve& c) {
-  const bool finite = std::isfinite(c.cx) && std::isfinite(c.cy) &&
-                      std::isfinite(c.r) && std::isfinite(c.he) &&
-                      std::isfinite(c.ka);
-  return finite && c.r > kDrawTol && c.he > kDrawTol;
-}
-
-bool IsCircular(const TCurve& c) { return std::fabs(c.he - 1) <= kDrawTol; }

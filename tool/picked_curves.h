@@ -1,5 +1,5 @@
 // The picked circles and arcs as curves for the tangent constructions: which
-// one each mode takes, and whether a curve can be constructed on at all.
+// one each mode takes.
 #pragma once
 
 #include "exchange/JwwGaibu.h"

@@ -19,16 +19,10 @@ TSegment CircleTangentAt(const TCurve& c, double a, double reach) {
 }
 
 // Mode 1 on an ellipse: par is the parameter angle of the point of contact.
-// The direction vector keeps its cubic factors and order of products, which
-// decide the last digits and the snap of tiny vectors to the angle 0.
 TSegment EllipseTangentAt(const TCurve& c, double parDeg, double reach) {
-  const double a = DegToRad(parDeg);
   double px = 0, py = 0;
   EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, parDeg, px, py);
-  const double r = c.r, he = c.he;
-  const double u = VectorAngle(r * r * (PortableSin(a) * (r * he)),
-                               -r * r * he * he * (PortableCos(a) * r));
-  const double m = u + DegToRad(c.ka);
+  const double m = EllipseTangentDirection(c.r, c.he, DegToRad(parDeg)) + DegToRad(c.ka);
   return TangentSegment(px, py, reach, m, m + kPi);
 }
 

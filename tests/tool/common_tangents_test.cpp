@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -432,32 +434,23 @@ TEST(CommonTangentLines, RandomPairsGetEveryTangent) {
   EXPECT_GT(compared, 100);
 }
 
-TEST(CommonTangentLines, SearchCandidatesComeFirstInTheirOrder) {
+// The search's four candidates (family 1 at 80 and 240 degrees on curve 2,
+// family 2 at 40 and 210) decide the drawing order; sorted by the angle of
+// their normal on curve 1 the lines would come 4, 2, 3, 1. Pinned contacts on
+// curve 1, each the middle of its line.
+TEST(CommonTangentLines, SearchCandidatesDecideTheOrder) {
   const TCurve c1{0, 0, 10, 0.5, 0}, c2{30, 5, 6, 0.4, 30};
   const std::vector<TSegment> lines = CommonTangentLines(c1, c2, 100);
-  ASSERT_EQ(lines.size(), 4u);
-  std::size_t next = 0;
-  for (const TSearchCandidate& c : SearchCandidates(c1, c2)) {
-    double angle = c.angle, mismatch = c.mismatch;
-    RefineCommonTangent(c.family2, angle, mismatch, c1, c2);
-    ASSERT_LE(std::fabs(mismatch), 1e-10);
-    double m1 = 0, m2 = 0;
-    TContacts k;
-    ASSERT_TRUE(FamilyMismatches(c1, c2, angle, m1, m2, k));
-    const double tx = c.family2 ? k.t2x : k.t1x;
-    const double ty = c.family2 ? k.t2y : k.t1y;
-    bool earlier = false;
-    for (std::size_t i = 0; i < next; ++i) {
-      earlier |= std::hypot((lines[i].x1 + lines[i].x2) / 2 - tx,
-                            (lines[i].y1 + lines[i].y2) / 2 - ty) < 1e-9;
-    }
-    if (earlier) continue;  // a second candidate that found the same line
-    ASSERT_LT(next, lines.size());
-    EXPECT_NEAR((lines[next].x1 + lines[next].x2) / 2, tx, 1e-9);
-    EXPECT_NEAR((lines[next].y1 + lines[next].y2) / 2, ty, 1e-9);
-    ++next;
+  const double contacts[][2] = {{7.0010610736130943, -3.5701941068917904},
+                                {-2.0765005643752446, 4.8910158813417617},
+                                {4.5725792344377325, -4.4466706406250971},
+                                {2.8349690984985614, 4.794865749177923}};
+  ASSERT_EQ(lines.size(), std::size(contacts));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR((lines[i].x1 + lines[i].x2) / 2, contacts[i][0], 1e-9);
+    EXPECT_NEAR((lines[i].y1 + lines[i].y2) / 2, contacts[i][1], 1e-9);
   }
-  EXPECT_GE(next, 3u);
 }
 
 TEST(RefineCommonTangent, ConvergesOnTheTangentNearTheStart) {

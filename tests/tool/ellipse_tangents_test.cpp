@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "tool/Tangents.h"
+#include "tool/tangent_line.h"
 
 namespace {
 
@@ -121,7 +122,9 @@ TEST(EllipseTangentsFromPoint, FailsWithoutTouchingOutput) {
   }
 }
 
-TEST(EllipseTangentDir, IsTheTangentReducedBelowPi) {
+// The direction in the ellipse's frame plus the tilt, taken modulo a half
+// turn: the tangent line's direction.
+TEST(EllipseTangentDirection, RunsAlongTheTangent) {
   struct Case {
     const char* name;
     double r, he, ka, t, expected;
@@ -138,8 +141,8 @@ TEST(EllipseTangentDir, IsTheTangentReducedBelowPi) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(EllipseTangentDir(7, -3, c.r, c.he, c.ka, c.t), c.expected,
-                1e-12);
+    const double line = EllipseTangentDirection(c.r, c.he, c.t) + c.ka;
+    EXPECT_NEAR(std::remainder(line - c.expected, kPi), 0, 1e-12);
   }
 }
 
