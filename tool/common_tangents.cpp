@@ -17,12 +17,6 @@
 
 namespace {
 
-// Normal angles (radians) closer than this name the same tangent; refined
-// candidates agree with the tangent they found to about 1e-12, and a
-// touching tangent, which the search reaches only to the square root of the
-// rounding, to about 1e-8.
-constexpr double kSameTangent = 1e-6;
-
 bool IsFinite(const TSegment& s) {
   return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
          std::isfinite(s.y2);

@@ -21,11 +21,6 @@ using dd::TDd;
 
 // pi/180 as a double-double (the rounded value and the rest).
 constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
-// The farthest (radians) the polish may turn a tangent: far above the
-// error of the search's zeros and of the closed form (the rounding of F over
-// its slope, about 1e-10 for curves nearly identical to 1e-6) and far below
-// the distance at which the search tells tangents apart (1e-6).
-constexpr double kPolishTurn = 1e-7;
 // Newton steps: the first brings the search's zero (within about 1e-10
 // radians) to within the rounding of a double, the second settles it.
 constexpr int kNewtonSteps = 2;

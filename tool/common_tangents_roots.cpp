@@ -195,7 +195,7 @@ std::vector<TZero> MergeTouching(const TPairFrame& p, Kind kind,
     const std::size_t j = (i + 1) % n;
     const double a = zeros[i].phi;
     const double b = j == 0 ? zeros[0].phi + kTwoPi : zeros[j].phi;
-    if (j == i || absorbed[j] || b - a > 0.1 ||
+    if (j == i || absorbed[j] || b - a > kSplitZeroSpan ||
         std::fabs(Evaluate(p, kind, a + (b - a) / 2).f) > p.zero) {
       merged.push_back(zeros[i]);
       continue;

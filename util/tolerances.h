@@ -40,6 +40,25 @@ inline constexpr double kTouchRounding = 1e-14;
 // the common-tangent search has found a common tangent.
 inline constexpr double kTangentFound = 1e-10;
 
+// Normal angles (radians) of common tangents closer than this name the same
+// tangent; refined candidates agree with the tangent they found to about
+// 1e-12, and a touching tangent, which the search reaches only to the square
+// root of the rounding, to about 1e-8.
+inline constexpr double kSameTangent = 1e-6;
+
+// The farthest (radians) the polish may turn a common tangent: far above the
+// error of the search's zeros and of the closed form (the rounding of F over
+// its slope, about 1e-10 for curves nearly identical to 1e-6) and far below
+// the distance at which tangents count as one (kSameTangent).
+inline constexpr double kPolishTurn = 1e-7;
+
+// Neighbouring zeros of a common-tangent function (radians) further apart
+// than this are two tangents without further test; closer ones are one
+// touching tangent when the function stays within rounding between them.
+// Rounding splits a double zero into two about the square root of the
+// rounding apart (near 1e-8).
+inline constexpr double kSplitZeroSpan = 0.1;
+
 // A line direction (radians) within this of a half turn is taken as 0, so
 // that a nearly horizontal line always starts at the same end.
 inline constexpr double kHalfTurnSnap = 1e-10;
