@@ -19,7 +19,7 @@ std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
 // of curve 2 at t degrees, from one call of EllipseTangentsFromPoint; its
 // contacts go to `contacts`. Returns false when that point lies inside or on
 // curve 1. The tangent directions are taken without scale (unlike
-// EllipseTangentDir), so tiny curves behave like large ones.
+// EllipseTangentDirection), so tiny curves behave like large ones.
 bool FamilyMismatches(const TCurve& c1, const TCurve& c2, double t, double& m1,
                       double& m2, TContacts& contacts);
 
