@@ -111,11 +111,33 @@ std::string PointMark(double x, double y) {
          "\" stroke-width=\"1\"/>\n";
 }
 
-std::string IndicatedPointsSvg(const std::vector<IndicatedPoint>& points, const Panel& p) {
+// The lines and curves of the panel as pixel segments, for the labels to
+// keep clear of.
+std::vector<PixelSegment> Strokes(const std::vector<Shape>& shapes, const Panel& p) {
+  std::vector<PixelSegment> out;
+  for (const Shape& s : shapes) {
+    if (s.kind == Shape::Kind::Line) {
+      Clipped c;
+      if (ClipLine(s.x1, s.y1, s.x2, s.y2, p.view(), c)) {
+        out.push_back({p.X(c.x1), p.Y(c.y1), p.X(c.x2), p.Y(c.y2)});
+      }
+    } else if (s.kind == Shape::Kind::Arc) {
+      const auto points = ArcPoints(s);
+      for (size_t i = 1; i < points.size(); ++i) {
+        out.push_back({p.X(points[i - 1].first), p.Y(points[i - 1].second),
+                       p.X(points[i].first), p.Y(points[i].second)});
+      }
+    }
+  }
+  return out;
+}
+
+std::string IndicatedPointsSvg(const std::vector<IndicatedPoint>& points,
+                               const std::vector<Shape>& shapes, const Panel& p) {
   std::vector<std::pair<double, double>> at;
   for (const IndicatedPoint& ip : points) at.emplace_back(p.X(ip.x), p.Y(ip.y));
   const Box panel{p.X(p.view().x1), p.Y(p.view().y2), p.X(p.view().x2), p.Y(p.view().y1)};
-  const std::vector<LabelPlace> labels = PlaceLabels(at, panel);
+  const std::vector<LabelPlace> labels = PlaceLabels(at, panel, Strokes(shapes, p));
   std::string out;
   for (size_t i = 0; i < points.size(); ++i) {
     out += PointMark(at[i].first, at[i].second) + "<text x=\"" + Num(labels[i].x) + "\" y=\"" +
@@ -143,7 +165,7 @@ std::string PanelSvg(const std::vector<Shape>& shapes, const Scene& scene, const
   for (const Shape& s : shapes) {
     if (s.role != Role::Removed) out += ShapeSvg(s, p);
   }
-  out += IndicatedPointsSvg(scene.points, p);
+  out += IndicatedPointsSvg(scene.points, shapes, p);
   return out + "</g>\n";
 }
 
