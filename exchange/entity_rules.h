@@ -112,14 +112,15 @@ inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[
 }
 
 // How the reader reduces the corners of a received "sl" line of three or
-// four corners (count), the first matching case deciding. This is the
-// host's reading, not MergeCorners: the host sends a triangle or a line as a
-// solid with repeated corners, and any repeat of corner 4 or 3 marks the
-// shorter form, opposite corners included ("sl 0 0 1 0 0 0 0 1" is the
-// triangle 1 2 4, where S_Solid4 with those corners writes nothing because
-// the quadrilateral has folded flat). Corners count as repeated at
-// kSolidCornerTol, so that every corner pair the host keeps apart stays
-// apart. Returns how many are kept (2, 3 or count) and their indices.
+// four corners (count), the first matching case deciding. Not MergeCorners:
+// a received line with a repeated corner is taken as the smaller solid it
+// stands for, so that no distinct corner it gives is lost; a repeat of
+// corner 4 or 3 marks a triangle, opposite corners included ("sl 0 0 1 0 0
+// 0 0 1" is the triangle 1 2 4). The output commands see the same four
+// corners as a quadrilateral folded flat and write nothing. Corners count
+// as repeated at kSolidCornerTol, so that every corner pair the host keeps
+// apart stays apart. Returns how many are kept (2, 3 or count) and their
+// indices.
 inline int ReadSolidCorners(const double (&x)[4], const double (&y)[4], int count,
                             int (&kept)[4]) {
   struct Case {

@@ -71,7 +71,8 @@ class TForm1 : public platform::DialogHandlers {
   // The table of modes: the row of a mode number, nullptr for none.
   struct ModeRow;
   static const ModeRow* FindMode(int32_t number);
-  // Runs the mode's construction when its picks meet its entry condition.
+  // Runs the mode's construction when its picks meet its entry condition;
+  // true when it ran.
   bool RunModeIfEntryHolds(const ModeRow& mode);
 
   // Entry conditions of the modes.
