@@ -10,8 +10,8 @@
 
 #include "tool/Tangents.h"
 #include "tool/common_tangents_parts.h"
+#include "tool/tangent_line.h"
 #include "util/MyFunc.h"
-#include "util/portable_trig.h"
 
 namespace fixed_budget {
 
@@ -20,9 +20,7 @@ inline double DegToRad(double deg) { return deg / 180 * std::numbers::pi; }
 // Direction (radians, 0 <= theta < pi) of the ellipse's tangent at the
 // parameter angle t (ka and t in radians).
 inline double EllipseTangentDir(double r, double he, double ka, double t) {
-  double theta = VectorAngle(r * r * (PortableSin(t) * (r * he)),
-                             -r * r * he * he * (PortableCos(t) * r)) +
-                 ka;
+  double theta = EllipseTangentDirection(r, he, t) + ka;
   theta = ::DegToRad(NormalizeDeg(RadToDeg(theta)));
   return theta >= std::numbers::pi ? theta - std::numbers::pi : theta;
 }

@@ -111,8 +111,9 @@ inline int MergeCorners(const double (&x)[4], const double (&y)[4], int (&kept)[
   return 4;
 }
 
-// How the reader reduces the corners of a received "sl" line of three or
-// four corners (count), the first matching case deciding. Not MergeCorners:
+// How the reader reduces the corners of a received "sl" line of two, three
+// or four corners (count), the first matching case deciding; two corners
+// stay as they are. Not MergeCorners:
 // a received line with a repeated corner is taken as the smaller solid it
 // stands for, so that no distinct corner it gives is lost; a repeat of
 // corner 4 or 3 marks a triangle, opposite corners included ("sl 0 0 1 0 0

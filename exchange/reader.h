@@ -102,8 +102,7 @@ class ExchangeReader {
   void Point(int32_t);
   void Mark(int32_t);
   void BlockRef(int32_t);
-  void Solid2(int32_t);
-  // "sl" with three or four corners (count), repeated corners reduced.
+  // "sl" with two, three or four corners (count), repeated corners reduced.
   void SolidCorners(int32_t count);
   // "sc", "se" (their code last), "so", "sg" (their inner radius last), by
   // entity kind.
@@ -113,7 +112,6 @@ class ExchangeReader {
   struct Corner {
     double x = 0, y = 0;
   };
-  Corner CornerAt(int32_t k) const { return {RealAt(k), RealAt(k + 1)}; }
   void AppendSolid(Corner p1, Corner p2);
   void AppendSolid(Corner p1, Corner p2, Corner p3);
   void AppendSolid(Corner p1, Corner p2, Corner p3, Corner p4);

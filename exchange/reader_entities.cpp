@@ -113,11 +113,6 @@ void ExchangeReader::AppendSolid(Corner p1, Corner p2, Corner p3, Corner p4) {
   s.x4 = p4.x, s.y4 = p4.y;
 }
 
-void ExchangeReader::Solid2(int32_t) {
-  AppendSolid(CornerAt(1), CornerAt(3));
-  EndEntity();
-}
-
 void ExchangeReader::SolidCorners(int32_t count) {
   double x[4] = {}, y[4] = {};
   for (int i = 0; i < count; ++i) {

@@ -58,7 +58,7 @@ const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kIs, "pt", kExactly, 3, &ExchangeReader::Point},                          // 36
     {kIs, "pt", kAtLeast, 6, &ExchangeReader::Mark},                           // 37
     {kIs, "BL", kAtLeast, 4, &ExchangeReader::BlockRef},                       // 38
-    {kIs, "sl", kExactly, 5, &ExchangeReader::Solid2},                         // 39
+    {kIs, "sl", kExactly, 5, &ExchangeReader::SolidCorners, 2},                // 39
     {kIs, "sl", kExactly, 7, &ExchangeReader::SolidCorners, 3},                // 40
     {kIs, "sl", kAtLeast, 9, &ExchangeReader::SolidCorners, 4},                // 41
     {kIs, "sc", kAtLeast, 9, &ExchangeReader::RoundSolid, kKindSolidC},  // 42
