@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/fixed_budget_search.h"
-#include "tool/Tangents.h"
+#include "tool/geometry/common_tangents.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "tool/Tangents.h"
-#include "tool/common_tangents_parts.h"
-#include "tool/tangent_line.h"
+#include "tests/support/tangent_directions.h"
+#include "tool/geometry/common_tangents/parts.h"
+#include "tool/geometry/curve.h"
 #include "util/MyFunc.h"
 
 namespace fixed_budget {
@@ -37,7 +37,9 @@ inline bool Mismatch(const TCurve& c1, const TCurve& c2, bool family2,
   const double tau =
       EllipseTangentDir(c2.r, c2.he, DegToRad(c2.ka), DegToRad(t));
   double mu =
-      std::fabs((family2 ? k.d2 : k.d1) - tau) * 180 / std::numbers::pi;
+      std::fabs((family2 ? SecondContactDirection(x, y, k)
+                         : FirstContactDirection(x, y, k)) -
+                tau) * 180 / std::numbers::pi;
   if (mu > 90) mu = 180 - mu;
   mismatch = mu;
   return true;
@@ -106,8 +108,10 @@ inline std::vector<TSegment> Lines(const TCurve& c1, const TCurve& c2,
         !(std::fabs(mismatch) <= 1e-10)) {
       return;
     }
-    lines.push_back(family2 ? SegmentThrough(k.t2x, k.t2y, k.d2, reach)
-                            : SegmentThrough(k.t1x, k.t1y, k.d1, reach));
+    const double dir = family2 ? SecondContactDirection(x, y, k)
+                               : FirstContactDirection(x, y, k);
+    lines.push_back(family2 ? SegmentThrough(k.t2x, k.t2y, dir, dir + kPi, reach)
+                            : SegmentThrough(k.t1x, k.t1y, dir, dir + kPi, reach));
   };
   const auto differs = [](double a, double b) {
     const double d = std::fabs(a - b);

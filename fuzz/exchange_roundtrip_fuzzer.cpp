@@ -22,7 +22,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "tests/support/picks_compare.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 #include "util/MyFunc.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "fuzz_input.h"
 #include "platform/Files.h"
 #include "platform/dialog_layout.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "fuzz_input.h"
 #include "platform/Files.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 #include "util/MyFunc.h"
 
 namespace {

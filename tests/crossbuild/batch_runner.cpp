@@ -14,7 +14,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 namespace fs = std::filesystem;
 

@@ -27,7 +27,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/run_table.h"
 #include "tests/support/scratch.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 namespace {
 

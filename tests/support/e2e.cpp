@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "tests/support/run_program.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 namespace fs = std::filesystem;
 

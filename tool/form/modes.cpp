@@ -1,0 +1,44 @@
+// The table of modes: each mode's number, the condition its picks must meet
+// and its construction. Mode 5 only removes the picked entities; a line
+// edit also needs every other pick to be given back as it was.
+#include "tool/form/Unit1.h"
+#include "tool/form/picked_curves.h"
+
+struct TForm1::ModeRow {
+  int32_t number;
+  bool (TForm1::*entryHolds)() const;
+  void (TForm1::*construct)();
+};
+
+const TForm1::ModeRow* TForm1::FindMode(int32_t number) {
+  static constexpr ModeRow kModes[] = {
+      {1, &TForm1::CurvePicked, &TForm1::TangentAtAngle},
+      {2, &TForm1::CurvePicked, &TForm1::TangentsInDirection},
+      {3, &TForm1::CurvePicked, &TForm1::TangentsFromIndicatedPoint},
+      {4, &TForm1::TwoCurvesPicked, &TForm1::CommonTangents},
+      {5, &TForm1::LinePicked, &TForm1::DeletePicks},
+      {6, &TForm1::LineEditable, &TForm1::CutLineBetweenPoints},
+      {7, &TForm1::LineEditable, &TForm1::TrimLineToPoints},
+      {8, &TForm1::LineEditable, &TForm1::MoveLineEndToPoint},
+  };
+  for (const ModeRow& m : kModes) {
+    if (m.number == number) return &m;
+  }
+  return nullptr;
+}
+
+bool TForm1::RunModeIfEntryHolds(const ModeRow& mode) {
+  if (!(this->*mode.entryHolds)()) return false;
+  (this->*mode.construct)();
+  return true;
+}
+
+bool TForm1::CurvePicked() const { return FirstPickedCurve(*JG).has_value(); }
+
+bool TForm1::TwoCurvesPicked() const { return PickedCurvePair(*JG).has_value(); }
+
+bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
+
+bool TForm1::LineEditable() const { return LinePicked() && OtherPicksWriteBack(); }
+
+void TForm1::DeletePicks() { JG->SendMem(u"hd"); }

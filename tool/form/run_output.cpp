@@ -1,0 +1,69 @@
+// Output steps every construction shares: the "bz" line, the pen state of
+// the dialog's choices or of a picked line, and the drawn segments. Colours
+// go through S_ColRGB so that an RGB colour always travels with its value.
+#include <cmath>
+
+#include "tool/geometry/curve.h"
+#include "tool/form/Unit1.h"
+
+double TForm1::Reach() const { return JG->ZumenXsize + JG->ZumenYsize; }
+
+void TForm1::SendZusun() {
+  if (JG->Zusun) JG->SendMem(u"bz");
+}
+
+// The current layer group and layer, and the dialog's colour, line type and
+// width as list positions; an RGB current colour keeps the host's value.
+void TForm1::SendDialogPenState() {
+  JG->S_LGrp(JG->CurLGrp);
+  JG->S_Lay(JG->CurLay);
+  JG->S_ColRGB(col, 1, JG->CurSCol);
+  JG->S_Ltp(ltp, 1);
+  JG->S_Wid(wid);
+}
+
+// What every line edit writes first: "hd" (the host removes the picked
+// entities), "bz" when the drawing had it, then the picked line's own
+// attributes as exchange numbers. Its bits go before each piece.
+void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
+  JG->SendMem(u"hd");
+  SendZusun();
+  JG->S_LGrp(att.LGrp);
+  JG->S_Lay(att.Lay);
+  JG->S_ColRGB(att.Col, 0, att.SCol);
+  JG->S_Ltp(att.Ltp, 0);
+  JG->S_Wid(att.Wid);
+}
+
+// A segment whose numbers overflowed is no drawing: S_Line itself leaves out
+// a line that is not drawn (a coordinate that is not finite, coincident ends).
+void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2); }
+
+// The bits apply to one entity only, so every piece gets them again; a
+// piece that is not drawn takes its bits with it.
+void TForm1::SendPiece(const TSegment& s) {
+  JG->S_LineAttr(JG->EntLine[0].att.Attr, s.x1, s.y1, s.x2, s.y2);
+}
+
+int32_t TForm1::EditedLinePosition() const {
+  for (int32_t i = 0; i < JG->EntN; ++i) {
+    const TJwwEntNo& e = JG->EntNo[i];
+    if (e.yn == kKindLine && e.no == 0) return i;
+  }
+  return -1;
+}
+
+bool TForm1::OtherPicksWriteBack() const {
+  const int32_t edited = EditedLinePosition();
+  for (int32_t i = 0; i < JG->EntN; ++i) {
+    if (i != edited && !JG->WritesBackExactly(i)) return false;
+  }
+  return true;
+}
+
+// "hd" removes everything the host handed over, but a line edit changes only
+// the first picked line: every other picked entity is written back as it
+// was read, polyline groups as groups.
+void TForm1::SendOtherPickedEntities() {
+  JG->S_EntAllBut(EditedLinePosition());
+}

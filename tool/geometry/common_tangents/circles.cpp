@@ -1,0 +1,64 @@
+// Common tangents of two circles in closed form: the outer pair, where the
+// radius difference fits in the distance of the centres, then the inner
+// pair, where the radius sum does. Circles that touch within rounding get
+// their two coinciding touching lines. Each line is then polished to the
+// last digits, as the search's are.
+#include <cmath>
+#include <utility>
+
+#include "tool/geometry/common_tangents/parts.h"
+#include "util/portable_trig.h"
+#include "util/MyFunc.h"
+#include "util/tolerances.h"
+
+namespace {
+
+// The two tangents whose contacts on c1 lie at m + u and m - u, where
+// cos u = s / d (s: radius difference for outer, sum for inner tangents).
+void AddTangentPair(double m, double d, double s, double magnitude,
+                    bool inner, std::vector<TCommonTangent>& tangents) {
+  double q = d * d - s * s;
+  if (std::fabs(d - s) <= kTouchRounding * magnitude) q = 0;
+  if (q < 0) return;
+  const double u = VectorAngle(s, std::sqrt(q));
+  for (const double l : {m + u, m - u}) tangents.push_back({l, inner, q == 0});
+}
+
+// The line of the contact angle l on c1, from its end at l + pi/2.
+TSegment ClosedFormLine(const TCurve& c1, double l, double reach) {
+  double sin_l = 0, cos_l = 1;
+  PortableSinCos(l, sin_l, cos_l);
+  return SegmentThrough(c1.cx + c1.r * cos_l, c1.cy + c1.r * sin_l,
+                        l + kPi / 2, l - kPi / 2, reach);
+}
+
+}  // namespace
+
+double PairMagnitude(const TCurve& a, const TCurve& b) {
+  const auto semi_axis = [](const TCurve& c) {
+    return c.r * std::fmax(1.0, std::fabs(c.he));
+  };
+  return std::fmax(std::fmax(std::fmax(std::fabs(a.cx), std::fabs(a.cy)),
+                             std::fmax(std::fabs(b.cx), std::fabs(b.cy))),
+                   semi_axis(a) + semi_axis(b));
+}
+
+std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
+                                               double reach) {
+  // Equal radii swap too, so their lines sit on the second picked circle.
+  if (!(c1.r > c2.r)) std::swap(c1, c2);
+  const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
+  const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);
+  const double magnitude = PairMagnitude(c1, c2);
+  std::vector<TCommonTangent> tangents;
+  AddTangentPair(m, d, c1.r - c2.r, magnitude, false, tangents);
+  AddTangentPair(m, d, c1.r + c2.r, magnitude, true, tangents);
+  // The polish sees exact circles: flatness and tilt play no part here.
+  const TCurve round1{c1.cx, c1.cy, c1.r}, round2{c2.cx, c2.cy, c2.r};
+  std::vector<TSegment> lines;
+  for (const TCommonTangent& t : tangents) {
+    lines.push_back(ClosedFormLine(c1, t.phi, reach));
+  }
+  PolishCommonTangentLines(round1, round2, tangents, reach, false, lines);
+  return lines;
+}

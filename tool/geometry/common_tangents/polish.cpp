@@ -1,0 +1,196 @@
+// The last digits of a common tangent: Newton steps on its normal with the
+// mismatch F = n.(C1 - C2) + w1 -+ w2 evaluated in double-double from the
+// given numbers (centres, radii, flatness, tilt in degrees), and the line
+// built from its contact in double-double as well, rounded once at the end.
+// The search's zeros carry the rounding of F in the scaled frame divided by
+// F's slope, which is tiny for nearly identical or nearly touching curves;
+// here F is exact to about 32 digits, so its zero is exact to the double.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "tool/geometry/common_tangents/double_double.h"
+#include "tool/geometry/common_tangents/parts.h"
+#include "util/MyFunc.h"
+#include "util/portable_trig.h"
+#include "util/tolerances.h"
+
+namespace {
+
+using dd::TDd;
+
+// pi/180 as a double-double (the rounded value and the rest).
+constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
+// Newton steps: the first brings the search's zero (within about 1e-10
+// radians) to within the rounding of a double, the second settles it.
+constexpr int kNewtonSteps = 2;
+// Terms of the sine and cosine series for |x| <= pi/4: x^27 / 27! and
+// x^28 / 28! lie below 1e-31 there.
+constexpr int kSeriesTerms = 14;
+
+// cos and sin of a tilt given in degrees: reduced exactly to |x| <= 45
+// degrees and a quadrant, then the series in double-double.
+void TiltCosSin(double deg, TDd& c, TDd& s) {
+  double x = std::fmod(deg, 360.0);  // exact
+  const double quarter = std::nearbyint(x / 90);
+  x -= 90 * quarter;  // exact: x and 90 * quarter lie within a factor 2
+  const TDd r = kRadPerDeg * x;
+  const TDd r2 = r * r;
+  TDd sin = r, cos{1, 0}, sin_term = r, cos_term{1, 0};
+  for (int k = 1; k <= kSeriesTerms && x != 0; ++k) {
+    sin_term = -(sin_term * r2) / static_cast<double>((2 * k) * (2 * k + 1));
+    cos_term = -(cos_term * r2) / static_cast<double>((2 * k - 1) * (2 * k));
+    sin = sin + sin_term;
+    cos = cos + cos_term;
+  }
+  switch ((static_cast<int>(quarter) % 4 + 4) % 4) {
+    case 0: c = cos; s = sin; break;
+    case 1: c = -sin; s = cos; break;
+    case 2: c = -cos; s = -sin; break;
+    default: c = sin; s = -cos; break;
+  }
+}
+
+// One curve in double-double: centre, semi-axes and axis direction.
+struct TCurveDd {
+  double cx = 0, cy = 0, a = 0;
+  TDd b, cos, sin;
+};
+
+TCurveDd ToDd(const TCurve& c) {
+  TCurveDd k;
+  k.cx = c.cx;
+  k.cy = c.cy;
+  k.a = c.r;
+  k.b = dd::TwoProduct(c.r, c.he);
+  TiltCosSin(c.ka, k.cos, k.sin);
+  return k;
+}
+
+struct TNormal {
+  TDd x, y;
+};
+
+// The normal's components along the curve's axes (p along its own x axis),
+// and w, the offset of its tangent with that outward normal from the centre.
+void Support(const TCurveDd& k, const TNormal& n, TDd& p, TDd& q, TDd& w) {
+  p = n.x * k.cos + n.y * k.sin;
+  q = n.y * k.cos - n.x * k.sin;
+  const TDd ap = p * k.a, bq = q * k.b;
+  w = dd::Sqrt(ap * ap + bq * bq);
+}
+
+struct TMismatch {
+  TDd f;           // F, to about 32 digits
+  double df = 0;   // dF/dphi, to about 16
+};
+
+TMismatch Mismatch(const TCurveDd& k1, const TCurveDd& k2, const TDd& dx,
+                   const TDd& dy, bool inner, const TNormal& n) {
+  TDd p1, q1, w1, p2, q2, w2;
+  Support(k1, n, p1, q1, w1);
+  Support(k2, n, p2, q2, w2);
+  const auto slope = [](const TCurveDd& k, TDd p, TDd q, TDd w) {
+    return (k.b.hi - k.a) * (k.b.hi + k.a) * p.hi * q.hi / w.hi;
+  };
+  const double sign = inner ? 1 : -1;
+  TMismatch m;
+  m.f = n.x * dx + n.y * dy + w1 + (inner ? w2 : -w2);
+  m.df = -n.y.hi * dx.hi + n.x.hi * dy.hi + slope(k1, p1, q1, w1) +
+         sign * slope(k2, p2, q2, w2);
+  return m;
+}
+
+TNormal Normalized(TDd x, TDd y) {
+  const TDd length = dd::Sqrt(x * x + y * y);
+  return TNormal{x / length, y / length};
+}
+
+// The line along the tangent with outward normal n of curve 1, centred on
+// its contact; its first end as PolishCommonTangentLines says.
+TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
+                      bool reduced) {
+  TDd p, q, w;
+  Support(k, n, p, q, w);
+  // The contact in the curve's own frame: (a^2 p, b^2 q) / w.
+  const TDd u = p * dd::TwoProduct(k.a, k.a) / w;
+  const TDd v = q * (k.b * k.b) / w;
+  const TDd x = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
+  const TDd y = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
+  TDd dx = -n.y, dy = n.x;
+  if (reduced && !InReducedHalfTurn(dx.hi, dy.hi)) {
+    dx = -dx;
+    dy = -dy;
+  }
+  return TSegment{dd::ToDouble(x + dx * reach), dd::ToDouble(y + dy * reach),
+                  dd::ToDouble(x - dx * reach), dd::ToDouble(y - dy * reach)};
+}
+
+// How far (radians) the polish may turn tangent i: kPolishTurn, and a
+// quarter of the turn to the nearest other tangent.
+double MaxTurn(const std::vector<TCommonTangent>& tangents, std::size_t i) {
+  double turn = kPolishTurn;
+  for (std::size_t j = 0; j < tangents.size(); ++j) {
+    if (j == i) continue;
+    turn = std::fmin(turn, TurnDistance(tangents[i].phi, tangents[j].phi) / 4);
+  }
+  return turn;
+}
+
+// A pair of curves in double-double, prepared once for all its tangents.
+class TPair {
+ public:
+  TPair(const TCurve& c1, const TCurve& c2)
+      : k1_(ToDd(c1)), k2_(ToDd(c2)),
+        dx_(dd::TwoSum(c1.cx, -c2.cx)), dy_(dd::TwoSum(c1.cy, -c2.cy)) {}
+
+  // The line of the tangent after the polish (or at its own normal, where
+  // the polish is not kept).
+  TSegment Line(const TCommonTangent& tangent, double max_turn, double reach,
+                bool reduced) const {
+    double s = 0, c = 1;
+    PortableSinCos(tangent.phi, s, c);
+    const TNormal start = Normalized(TDd{c, 0}, TDd{s, 0});
+    // A touching tangent is a double zero of F, where Newton's steps on F
+    // crawl: the search's extremum stands.
+    if (tangent.touching) return LineOfNormal(k1_, start, reach, reduced);
+    TNormal n = start;
+    TMismatch m = Evaluate(tangent.inner, n);
+    const double before = std::fabs(dd::ToDouble(m.f));
+    for (int i = 0; i < kNewtonSteps && m.df != 0; ++i) {
+      const double step = dd::ToDouble(m.f) / m.df;
+      n = Normalized(n.x + n.y * step, n.y - n.x * step);
+      m = Evaluate(tangent.inner, n);
+    }
+    // The sine and cosine of the turn: kept only when it lowers the
+    // mismatch and stays with its own tangent.
+    const double sin_turn =
+        std::fabs(dd::ToDouble(start.x * n.y - start.y * n.x));
+    const double cos_turn = dd::ToDouble(start.x * n.x + start.y * n.y);
+    const bool keep = std::fabs(dd::ToDouble(m.f)) <= before &&
+                      cos_turn > 0 && sin_turn <= max_turn;
+    return LineOfNormal(k1_, keep ? n : start, reach, reduced);
+  }
+
+ private:
+  TMismatch Evaluate(bool inner, const TNormal& n) const {
+    return Mismatch(k1_, k2_, dx_, dy_, inner, n);
+  }
+
+  TCurveDd k1_, k2_;
+  TDd dx_, dy_;
+};
+
+}  // namespace
+
+void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
+                              const std::vector<TCommonTangent>& tangents,
+                              double reach, bool reduced,
+                              std::vector<TSegment>& lines) {
+  const TPair pair(c1, c2);
+  for (std::size_t i = 0; i < tangents.size() && i < lines.size(); ++i) {
+    const TSegment polished =
+        pair.Line(tangents[i], MaxTurn(tangents, i), reach, reduced);
+    if (IsFinite(polished)) lines[i] = polished;
+  }
+}

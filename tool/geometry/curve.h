@@ -1,0 +1,76 @@
+// Circles and ellipses as the tangent constructions take them, the lines
+// they draw, and the tests every construction makes first. Pure functions
+// of their arguments, shared by all the tangent constructions; nothing here
+// knows the form or the exchange file.
+#pragma once
+
+// A circle or ellipse: centre, radius along its own x axis, flatness (ratio
+// of the other semi-axis to r; 1 for a circle) and tilt in degrees. A
+// negative flatness mirrors the curve in its own x axis: the same points as
+// flatness |he|, the point of parameter angle t lying where |he| puts -t.
+struct TCurve {
+  double cx = 0, cy = 0, r = 0, he = 1, ka = 0;
+};
+
+// A line to draw, written from (x1, y1) to (x2, y2).
+struct TSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// True when every value is finite and the radius and the size of the
+// flatness lie above the drawing tolerance: the curves the writer draws
+// (a negative flatness is the mirrored ellipse). Constructions on other
+// curves divide by zero or draw from a point.
+bool IsUsableCurve(const TCurve& curve);
+
+// True when the flatness is 1 within the drawing tolerance: the tilt then
+// plays no part.
+bool IsCircular(const TCurve& curve);
+
+// The same points with a flatness of |he|: for the constructions whose
+// lines depend only on the curve's points (all but the tangent at a
+// parameter angle).
+TCurve Unmirrored(TCurve curve);
+
+// True when (px, py) lies outside the curve: its power with respect to the
+// curve, h^2 - 1 in the frame where the curve is the unit circle times the
+// product of the semi-axes (for a circle d^2 - r^2, the square of the
+// tangent's length), exceeds the drawing tolerance. The tangents from a
+// point on or inside the curve would coincide or not exist. False for
+// non-finite values. REQUIRES: IsUsableCurve(curve).
+bool LiesOutside(const TCurve& curve, double px, double py);
+
+// True when every coordinate is finite: a segment whose numbers overflowed
+// is no drawing.
+bool IsFinite(const TSegment& s);
+
+// The segment through (x, y) from the end in direction dir1 to the end in
+// direction dir2 (radians), each `reach` away. The two directions are
+// passed apart, not as dir and dir + pi, because their sines and cosines
+// round independently and decide the last digits written.
+TSegment SegmentThrough(double x, double y, double dir1, double dir2,
+                        double reach);
+
+// Direction (radians, in the ellipse's own frame, not reduced) of the
+// ellipse's tangent at the parameter angle t (radians), opposite to the
+// curve's travel for a positive flatness. The vector keeps its cubic factors
+// and order of products, which decide the last digits; where it falls under
+// VectorAngle's zero-vector limit (radii of about 2e-5 and less) the same
+// direction comes from the vector without the factor r^3 he.
+double EllipseTangentDirection(double r, double he, double t);
+
+// Angle (radians, not reduced) of the curve's outward normal at the point
+// of parameter angle t (radians): the gradient of (x/r)^2 + (y/(r he))^2
+// there points along (he cos t, sin t) in the curve's own frame.
+double EllipseNormalAngle(const TCurve& curve, double t);
+
+// The distance of two angles (radians) around the circle, 0 ... pi.
+double TurnDistance(double a, double b);
+
+// Line directions within kHalfTurnSnap of a half turn count as 0, so that a
+// nearly horizontal line always starts at the same end: the direction dir
+// (radians) reduced to (-kHalfTurnSnap, pi - kHalfTurnSnap], and the same
+// test for a direction given as a vector (true when (dx, dy) already lies in
+// that range, false when the line must be turned round).
+double ReducedLineDirection(double dir);
+bool InReducedHalfTurn(double dx, double dy);
