@@ -1,7 +1,6 @@
 // Shapes from the entity lists of TJGdata, and the roles of a run.
 #include "figures/scene.h"
 
-#include <cmath>
 
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
@@ -10,11 +9,8 @@ namespace figures {
 namespace {
 
 // Entities the answer writes back unchanged carry the numbers as read, but
-// through the writer's shortest-text formatting: equal to well below any
-// drawing's precision.
-constexpr double kSameGeometry = 1e-9;
-
-bool Near(double a, double b) { return std::fabs(a - b) <= kSameGeometry; }
+// through the writer's text: the same number as the writer prints it.
+bool Near(double a, double b) { return a == b || FloatStr(a) == FloatStr(b); }
 
 bool SameGeometry(const Shape& a, const Shape& b) {
   if (a.kind != b.kind) return false;

@@ -1,12 +1,10 @@
 // Output steps every construction shares: the "bz" line, the pen state of
 // the dialog's choices or of a picked line, and the drawn segments. Colours
 // go through S_ColRGB so that an RGB colour always travels with its value.
-#include <cmath>
-
 #include "tool/geometry/curve.h"
 #include "tool/form/Unit1.h"
 
-double TForm1::Reach() const { return JG->ZumenXsize + JG->ZumenYsize; }
+double TForm1::Reach() const { return TangentReach(JG->ZumenXsize, JG->ZumenYsize); }
 
 void TForm1::SendZusun() {
   if (JG->Zusun) JG->SendMem(u"bz");

@@ -17,6 +17,13 @@ struct TSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// How far a tangent line reaches to either side of its point of contact:
+// the sheet's width plus its height, so that from any contact on the sheet
+// it crosses the whole sheet.
+inline double TangentReach(double sheetWidth, double sheetHeight) {
+  return sheetWidth + sheetHeight;
+}
+
 // True when every value is finite and the radius and the size of the
 // flatness lie above the drawing tolerance: the curves the writer draws
 // (a negative flatness is the mirrored ellipse). Constructions on other
