@@ -292,9 +292,7 @@ class TJGdata {
   // Writes the buffer to fn (replacing it only once fully written); returns
   // true when the file was written. On failure fn is left as it was.
   bool SaveTempFile(const std::u16string& fn);
-  // The bytes SaveTempFile writes.
-  std::string EncodeOutput() const;
-  // Hands those bytes to write, piece by piece.
+  // Hands the bytes SaveTempFile writes to write, piece by piece.
   void WriteOutput(const std::function<void(std::string_view piece)>& write) const;
 
   // ---- Entity output ----

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
+#include "tests/support/encoded_bytes.h"
 #include "tests/support/exchange_fixtures.h"
 #include "util/MyFunc.h"
 
@@ -40,11 +41,11 @@ TEST(OutputBuffer, LinesReadBackAcrossBlocks) {
   EXPECT_EQ(jg.t_Mem[149999], u"line 149999 \u7DDA");
   EXPECT_EQ(jg.t_Mem[150000], long_line);
   EXPECT_EQ(jg.t_Mem[150001], u"after");
-  EXPECT_EQ(jg.EncodeOutput(), expected);
+  EXPECT_EQ(EncodeOutput(jg), expected);
 
   jg.t_MemN = 3;  // the count rules: the next line follows line 2
   jg.SendMem(u"fourth");
-  EXPECT_EQ(jg.EncodeOutput(),
+  EXPECT_EQ(EncodeOutput(jg),
             "\xEF\xBB\xBFline 0 \xE7\xB7\x9A\r\nline 1 \xE7\xB7\x9A\r\n"
             "line 2 \xE7\xB7\x9A\r\nfourth\r\n");
   EXPECT_EQ(jg.t_Mem.size(), 4u);
@@ -58,7 +59,7 @@ TEST(OutputBuffer, StopDiscardsLinesButKeepsThePen) {
   jg.StopJwwGaibu();
   EXPECT_EQ(jg.t_MemN, 0);
   EXPECT_TRUE(jg.t_Mem.empty());
-  EXPECT_EQ(jg.EncodeOutput(), "hq\r\n");
+  EXPECT_EQ(EncodeOutput(jg), "hq\r\n");
   jg.S_LGrp(3);
   EXPECT_EQ(jg.t_MemN, 0);
   jg.S_Lay(0);
@@ -120,7 +121,7 @@ TEST(OutputBuffer, LineBreaksInsideTextsCannotSplitTheLine) {
   for (const Injection& c : cases) {
     TJGdata jg;
     c.call(jg);
-    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+    EXPECT_EQ(EncodeOutput(jg), c.bytes) << c.name;
   }
 }
 
@@ -142,7 +143,7 @@ TEST(OutputBuffer, TextsTakenFromTheBufferItselfSurviveItsGrowth) {
     TJGdata jg;
     jg.SendMem(u"own line");
     c.call(jg);
-    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+    EXPECT_EQ(EncodeOutput(jg), c.bytes) << c.name;
   }
 }
 
