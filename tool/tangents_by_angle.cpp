@@ -41,7 +41,7 @@ double ParameterForDirection(double u, double he) {
 void TForm1::TangentAtAngle() {
   TCurve c;
   if (!FirstPickedCurve(*JG, c) || !IsUsableCurve(c)) return;
-  SendZusun();
+  JG->S_Zusun();
   const TSegment line = IsCircular(c)
                             ? CircleTangentAt(c, DegToRad(par), Reach())
                             : EllipseTangentAt(c, par, Reach());
@@ -52,7 +52,7 @@ void TForm1::TangentAtAngle() {
 void TForm1::TangentsInDirection() {
   TCurve c;
   if (!FirstPickedCurve(*JG, c) || !IsUsableCurve(c)) return;
-  SendZusun();
+  JG->S_Zusun();
   const double a = DegToRad(par + JG->Jikukaku);
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
   if (IsCircular(c)) {

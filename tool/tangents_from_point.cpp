@@ -51,7 +51,7 @@ std::optional<TangentPair> EllipseTangentsFrom(const TCurve& c, double px,
 void TForm1::TangentsFromIndicatedPoint() {
   TCurve c;
   if (!FirstPickedCurve(*JG, c) || !IsUsableCurve(c)) return;
-  SendZusun();
+  JG->S_Zusun();
   const TJwwIndPoint& p = JG->IPoints[2];  // flg is not tested: (0, 0)
   const std::optional<TangentPair> lines =
       IsCircular(c) ? CircleTangentsFrom(c, p.x, p.y, Reach())

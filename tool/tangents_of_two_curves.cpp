@@ -8,7 +8,7 @@ void TForm1::CommonTangents() {
   TCurve c1, c2;
   if (!PickedCurvePair(*JG, c1, c2)) return;
   if (!IsUsableCurve(c1) || !IsUsableCurve(c2)) return;
-  SendZusun();
+  JG->S_Zusun();
   SendDialogPenState();
   for (const TSegment& line : CommonTangentLines(c1, c2, Reach())) {
     SendSegment(line);
