@@ -1,6 +1,7 @@
-// The output buffer: order past a thousand lines and across the blocks the
-// lines are kept in, discarding, the comment and area lines, and that no
-// text can split its line in the exchange file.
+// The output buffer: order across the blocks the lines are kept in (4 KB
+// first, each next one twice as large up to a megabyte), discarding, the
+// comment and area lines, and that no text can split its line in the
+// exchange file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,12 +15,13 @@
 
 namespace {
 
-TEST(OutputBuffer, KeepsOrderPastAThousandLines) {
+// A thousand short lines, about 10 KB, fill the first block and run into
+// the second: each reads back in its place, those at the seam included.
+TEST(OutputBuffer, KeepsOrderAcrossTheFirstBlocks) {
   TJGdata jg;
   for (int i = 1; i <= 1001; ++i) jg.SendMem(u"line" + IntStr(i));
   EXPECT_EQ(jg.t_MemN, 1001);
-  const LineList lines = BufferedLines(jg, 998);
-  EXPECT_EQ(lines, (LineList{"line999", "line1000", "line1001"}));
+  for (int i = 1; i <= 1001; ++i) ASSERT_EQ(jg.t_Mem[i - 1], u"line" + IntStr(i)) << i;
 }
 
 // Some megabytes of lines, a line longer than a block, and lines dropped back
