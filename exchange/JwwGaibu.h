@@ -5,9 +5,10 @@
 //
 // The implementation is split by concern: data.cpp (model), tokenizer.cpp and
 // reader*.cpp (the reader, which sees the public data and the pen state),
-// output_buffer.cpp, pen_state.cpp (setting commands), pen_values.cpp (their
-// value ranges), colour_table.cpp, file_writer.cpp, entity_output.cpp and
-// entity_rules.h (what can be drawn), reemit*.cpp, builders*.cpp.
+// output_buffer.cpp, pen_state.cpp (pen defaults, setting commands),
+// pen_values.cpp (their value ranges), colour_table.cpp, file_writer.cpp,
+// entity_output.cpp and entity_rules.h (what can be drawn), reemit*.cpp,
+// builders*.cpp. sizes.h gives the sizes of the tables below.
 #pragma once
 
 #include <array>
