@@ -194,13 +194,11 @@ class TPenState {
   // Every force flag armed, every setting at its default (Reset), and the
   // reader's own state empty.
   TPenState();
-  // Arms all ten force flags and sets every setting to its default: layer
-  // group and layer 0, line colour 1, line type 1, width 0, text type 1
-  // with the free size 2 x 2, spacing 0 and colour 1, "cc" 0, the host's
-  // default font, point colour 1, RGB value 0. These are also the host's
-  // current settings (TJGdata::Cur*) until the file gives its own, the font
-  // excepted. The reader's own state (w_IPNo, w_Attr, w_CrvNo, w_CrvFl,
-  // w_DimFl) is left as it is.
+  // Arms all ten force flags and sets every setting to its default, given
+  // in one place (pen_state.cpp): also the host's current settings
+  // (TJGdata::Cur*) until the file gives its own, the font excepted, which
+  // is the host's default font here. The reader's own state (w_IPNo,
+  // w_Attr, w_CrvNo, w_CrvFl, w_DimFl) is left as it is.
   void Reset();
 
   bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs,
@@ -293,8 +291,8 @@ class TJGdata {
   void S_Zusun();
   // Writes the host's current layer group and layer (CurLGrp, CurLay)
   // through S_LGrp and S_Lay, so each line only when the pen holds another
-  // value or its force flag is set: what a run writes last, so that the
-  // host goes on in the layer it was in.
+  // value or its force flag is set. Constructions draw in that layer, and
+  // a run ends with it, so that the host goes on in the layer it was in.
   void S_CurLGrpLay();
   void S_Comment(std::u16string_view s);
   void S_Area();
