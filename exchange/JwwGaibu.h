@@ -195,10 +195,10 @@ class TPenState {
   // reader's own state empty.
   TPenState();
   // Arms all ten force flags and sets every setting to its default, given
-  // in one place (pen_state.cpp): also the host's current settings
-  // (TJGdata::Cur*) until the file gives its own, the font excepted, which
-  // is the host's default font here. The reader's own state (w_IPNo,
-  // w_Attr, w_CrvNo, w_CrvFl, w_DimFl) is left as it is.
+  // in one place (pen_state.cpp). The host's current settings (TJGdata::
+  // Cur*) start from the same values, except that CurFont starts empty
+  // where the pen has the host's default font. The reader's own state
+  // (w_IPNo, w_Attr, w_CrvNo, w_CrvFl, w_DimFl) is left as it is.
   void Reset();
 
   bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs,
