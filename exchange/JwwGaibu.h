@@ -5,9 +5,10 @@
 //
 // The implementation is split by concern: data.cpp (model), tokenizer.cpp and
 // reader*.cpp (the reader, which sees the public data and the pen state),
-// output_buffer.cpp, pen_state.cpp (setting commands), pen_values.cpp (their
-// value ranges), colour_table.cpp, file_writer.cpp, entity_output.cpp and
-// entity_rules.h (what can be drawn), reemit*.cpp, builders*.cpp.
+// output_buffer.cpp, pen_state.cpp (pen defaults, setting commands),
+// pen_values.cpp (their value ranges), colour_table.cpp, file_writer.cpp,
+// entity_output.cpp and entity_rules.h (what can be drawn), reemit*.cpp,
+// builders*.cpp. sizes.h gives the sizes of the tables below.
 #pragma once
 
 #include <array>
@@ -16,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "exchange/sizes.h"
 
 // Attributes every entity carries.
 struct TJwwEntAttr {
@@ -188,33 +191,44 @@ class TOutputLines {
 // yet".
 class TPenState {
  public:
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true,
-       w_FlgWid = true, w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true,
-       w_FlgPCol = true, w_FlgSCol = true;
+  // Every force flag armed, every setting at its default (Reset), and the
+  // reader's own state empty.
+  TPenState();
+  // Arms all ten force flags and sets every setting to its default, given
+  // in one place (pen_state.cpp). The host's current settings (TJGdata::
+  // Cur*) start from the same values, except that CurFont starts empty
+  // where the pen has the host's default font. The reader's own state
+  // (w_IPNo, w_Attr, w_CrvNo, w_CrvFl, w_DimFl) is left as it is.
+  void Reset();
+
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs,
+      w_FlgFont, w_FlgPCol, w_FlgSCol;
   int32_t w_IPNo = 0;  // indicated point of the next entity read
-  int32_t w_Col = 1, w_Ltp = 1, w_Wid = 0;
-  int32_t w_Mjs = 1;
-  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;
-  int32_t w_MjsC = 1;
-  int32_t w_Mbs = 0;
+  int32_t w_Col, w_Ltp, w_Wid;
+  int32_t w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int32_t w_MjsC;
+  int32_t w_Mbs;
   std::u16string w_Font;
   int32_t w_Attr = 0;  // attribute bits of the next entity read
   int32_t w_CrvNo = 0;  // the reader's last polyline group number
   bool w_CrvFl = false;  // the reader is inside a polyline group
   bool w_DimFl = false;  // the reader is inside a dimension
-  int32_t w_PtCol = 1;
-  int32_t w_SlCol = 0;
+  int32_t w_PtCol;
+  int32_t w_SlCol;
 
-  // Layer group and layer, always 0 ... 15: a value outside comes in as 0.
-  // The host knows no other, a wider number would be written as several
-  // digits and read back as its first, and the layer tables hold no other.
-  static int32_t InLayerRange(int32_t v) { return v < 0 || v > 15 ? 0 : v; }
+  // Layer group and layer, always 0 ... kLayerNumbers - 1: a value outside
+  // comes in as 0. The host knows no other, a wider number would be written
+  // as several digits and read back as its first, and the layer tables hold
+  // no other.
+  static bool IsLayerNumber(int32_t v) { return v >= 0 && v < kLayerNumbers; }
+  static int32_t InLayerRange(int32_t v) { return IsLayerNumber(v) ? v : 0; }
   int32_t LGrp() const { return w_LGrp; }
   int32_t Lay() const { return w_Lay; }
   void SetLGrp(int32_t v) { w_LGrp = InLayerRange(v); }
   void SetLay(int32_t v) { w_Lay = InLayerRange(v); }
   // The entry of the current layer in the tables LayStat and LayName.
-  int32_t LayerIndex() const { return w_LGrp * 16 + w_Lay; }
+  int32_t LayerIndex() const { return w_LGrp * kLayerNumbers + w_Lay; }
 
   // The attributes a new entity takes.
   TJwwEntAttr Attributes() const {
@@ -222,7 +236,7 @@ class TPenState {
   }
 
  private:
-  int32_t w_LGrp = 0, w_Lay = 0;
+  int32_t w_LGrp, w_Lay;
 };
 
 struct TJGdataProbe;  // test access to the private pen state
@@ -257,9 +271,11 @@ class TJGdata {
   // ---- Reader ----
   // Reads the exchange file fn; returns true when it was read and decoded.
   bool OpenTempFile(const std::u16string& fn);
-  // Reads exchange text already decoded (the file's lines); used by
-  // OpenTempFile and by tests. REQUIRES: text is not held by this object
-  // (an entity's text), whose lists the reading may move.
+  // Reads exchange text already decoded (the file's lines), line by line as
+  // OpenTempFile reads a file, but without setting MojiCode: for callers
+  // that hold the text already (the figures, tests, fuzzing). REQUIRES:
+  // text is not held by this object (an entity's text), whose lists the
+  // reading may move.
   void ParseText(std::u16string_view text);
 
   // ---- Output buffer, pen state, writer ----
@@ -267,7 +283,17 @@ class TJGdata {
   // SendMem of a line given as UTF-8 (the lines the output formats itself).
   void SendMemUtf8(std::string_view s);
   void StopJwwGaibu();
+  // Resets the pen state for output (TPenState::Reset): every setting
+  // command writes its next line whatever its value.
   void S_Init();
+  // Writes "bz" when the file that was read held it (Zusun), else nothing.
+  // Constructions and re-emission write it before their entities.
+  void S_Zusun();
+  // Writes the host's current layer group and layer (CurLGrp, CurLay)
+  // through S_LGrp and S_Lay, so each line only when the pen holds another
+  // value or its force flag is set. Constructions draw in that layer, and
+  // a run ends with it, so that the host goes on in the layer it was in.
+  void S_CurLGrpLay();
   void S_Comment(std::u16string_view s);
   void S_Area();
   void S_LGrp(int32_t lgrp);
@@ -292,9 +318,7 @@ class TJGdata {
   // Writes the buffer to fn (replacing it only once fully written); returns
   // true when the file was written. On failure fn is left as it was.
   bool SaveTempFile(const std::u16string& fn);
-  // The bytes SaveTempFile writes.
-  std::string EncodeOutput() const;
-  // Hands those bytes to write, piece by piece.
+  // Hands the bytes SaveTempFile writes to write, piece by piece.
   void WriteOutput(const std::function<void(std::string_view piece)>& write) const;
 
   // ---- Entity output ----
@@ -342,14 +366,20 @@ class TJGdata {
   //   a8  the RGB value solids get when a3 is 10; otherwise unused.
   // kKeepEverything (all -1) writes every entity as it was read.
   //
-  // S_EntAll: "bz" when the file held it, every entry of EntNo in order (a
-  // polyline's lines as single lines), then the host's layer group and
-  // layer. Escape, polled every 100 entries, discards the whole buffer.
+  // S_EntAll: S_Zusun, every entry of EntNo in order (a polyline's lines as
+  // single lines), then S_CurLGrpLay. Escape, polled before every hundredth
+  // entry, discards the whole buffer (earlier output too) and ends the
+  // entries; S_CurLGrpLay still follows.
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                 int32_t a6, int32_t a7, int32_t a8);
   void S_EntAll(const TReemitOverrides& o);
-  // S_EntAllp: as S_EntAll, but the lines of polylines come last, each
-  // curve number as one "pl" ... "#" group.
+  // S_EntAllp: S_Zusun; every entry of EntNo in order except the lines of
+  // polylines (a line of none as a single line); then, curve number by
+  // curve number upwards, the lines of each polyline in sequence order as
+  // one "pl" ... "#" group; then S_CurLGrpLay. Escape, polled before every
+  // hundredth entry and once per curve number (numbers without lines
+  // included), discards the whole buffer and ends the entries and groups;
+  // S_CurLGrpLay still follows.
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                  int32_t a6, int32_t a7, int32_t a8);
   void S_EntAllp(const TReemitOverrides& o);
@@ -450,10 +480,10 @@ class TJGdata {
   bool MojiCode = false;  // the file was UTF-8: write it back as UTF-8
   double Jikukaku = 0;    // axis angle, degrees
   std::u16string ZumenFile;
-  std::array<double, 16> LGrpScale{};
+  std::array<double, kLayerNumbers> LGrpScale{};
   double ZumenXsize = 0, ZumenYsize = 0;
-  std::array<TMojisyuRec, 11> Mojisyu{};  // text types 1..10; slot 0 unused
-  std::array<int32_t, 357> RGB{};         // "hrgb" values, slots 1..356
+  std::array<TMojisyuRec, kTextTypeSlots> Mojisyu{};  // by text type; slot 0 unused
+  std::array<int32_t, kRgbSlots> RGB{};               // "hrgb" values; slot 0 unused
   bool Zusun = false;                     // the file held "bz"
   double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;
 
@@ -467,13 +497,13 @@ class TJGdata {
   int32_t CurSCol = 0;
 
   // ---- Indicated points, width flag, layer tables ----
-  std::vector<TJwwIndPoint> IPoints;  // 100 entries, numbers 1..99 used
+  std::vector<TJwwIndPoint> IPoints;  // kIndicatedPointSlots, by number
   int32_t IPointN = 0;
   bool WidF = false;  // the file carried a line-width command
-  std::vector<int32_t> LGrpStat;        // 16
-  std::vector<std::u16string> LGrpName;  // 16
-  std::vector<int32_t> LayStat;         // 256, group*16 + layer
-  std::vector<std::u16string> LayName;   // 256
+  std::vector<int32_t> LGrpStat;         // kLayerNumbers
+  std::vector<std::u16string> LGrpName;  // kLayerNumbers
+  std::vector<int32_t> LayStat;          // kLayerSlots, LayerIndex order
+  std::vector<std::u16string> LayName;   // kLayerSlots
 
   // ---- Entities: a sequence and one list per kind ----
   int32_t EntN = 0;
@@ -535,6 +565,12 @@ class TJGdata {
 
   int32_t ConvCol(int32_t index) const;
   int32_t ConvLtp(int32_t index) const;
+  // What the mode argument of the colour and line-type commands selects:
+  // with mode 1 value is a position of the settings dialog's list, which
+  // convert (ConvCol or ConvLtp) makes an exchange number; with any other
+  // mode it is one already.
+  using ListConversion = int32_t (TJGdata::*)(int32_t index) const;
+  int32_t ExchangeNumber(int32_t value, int32_t mode, ListConversion convert) const;
   static int32_t SxfRGB(int32_t n);
 
   // S_EntAllp's two passes, leaving out position skip (-1: none); Escape

@@ -7,6 +7,7 @@
 #include "exchange/append_entity.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
+#include "exchange/text_kinds.h"
 #include "exchange/text_types.h"
 #include "util/MyFunc.h"
 
@@ -66,7 +67,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
   // Copied before the list grows: am may be a text the list already holds.
   std::u16string text(am);
   TJwwEntText& e = AppendEntity(*this, pen_, EntText, EntTextN, kKindText);
-  e.no = (ano < 0 || ano > 9) ? 0 : ano;
+  e.no = TextKindInRange(ano);
   FillTextType(e, pen_, Mojisyu);
   e.x1 = ax1;
   e.y1 = ay1;
@@ -90,7 +91,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
   e.txt.att = pen_.Attributes();
-  e.txt.no = 2;
+  e.txt.no = kDimensionTextKind;
   FillTextType(e.txt, pen_, Mojisyu);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;

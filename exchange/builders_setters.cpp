@@ -8,13 +8,13 @@ void TJGdata::A_LGrp(int32_t lgrp) { pen_.SetLGrp(lgrp); }
 void TJGdata::A_Lay(int32_t lay) { pen_.SetLay(lay); }
 
 void TJGdata::A_Col(int32_t col, int32_t mode) {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   pen_.w_Col = col;
   aCol = SxfRGB(col);
 }
 
 void TJGdata::A_Ltp(int32_t ltp, int32_t mode) {
-  if (mode == 1) ltp = ConvLtp(ltp);
+  ltp = ExchangeNumber(ltp, mode, &TJGdata::ConvLtp);
   pen_.w_Ltp = ltp;
 }
 
@@ -38,7 +38,7 @@ void TJGdata::A_Font(std::u16string_view fnt) {
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   pen_.w_PtCol = col;
   aCol = SxfRGB(col);
 }

@@ -1,12 +1,13 @@
 // Exchange numbers of colours and line types: the settings dialog's list
 // positions converted to exchange numbers (ConvCol, ConvLtp, by the list
-// segments of dialog_lists.h) and the RGB value of each exchange colour that
-// has one (SxfRGB).
+// segments of dialog_lists.h), the mode that selects that conversion, and
+// the RGB value of each exchange colour that has one (SxfRGB).
 #include <array>
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/dialog_lists.h"
+#include "util/MyFunc.h"
 
 namespace {
 
@@ -21,13 +22,15 @@ struct Rgb {
   int32_t r, g, b;
 };
 
-// The host's line colours 1..9.
+// The colours of the dialog's first colour segment, the host's line
+// colours 1..9, in order.
 constexpr std::array<Rgb, 9> kLineColours{{
     {0, 192, 192}, {0, 0, 0}, {0, 192, 0}, {192, 192, 0}, {192, 0, 192},
     {0, 0, 255}, {0, 128, 128}, {255, 0, 128}, {255, 128, 255},
 }};
 
-// SXF colours 1..16 (exchange 101..116); SXF 8 is black, not white.
+// The first colours of the dialog's SXF segment, SXF 1..16; SXF 8 is
+// black, not white. The segment's other colours have no RGB value.
 constexpr std::array<Rgb, 16> kSxfColours{{
     {0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255},
     {255, 255, 0}, {255, 0, 255}, {0, 255, 255}, {0, 0, 0},
@@ -35,7 +38,20 @@ constexpr std::array<Rgb, 16> kSxfColours{{
     {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128},
 }};
 
-int32_t Packed(Rgb c) { return c.r + 256 * c.g + 65536 * c.b; }
+static_assert(kLineColours.size() == static_cast<size_t>(kColourSegments[0].count));
+static_assert(kSxfColours.size() <= static_cast<size_t>(kColourSegments[1].count));
+
+// The place of exchange colour n among the first count colours of segment,
+// or -1 when it is not one of them.
+int32_t PlaceIn(const TDialogListSegment& segment, size_t count, int32_t n) {
+  const int64_t k = int64_t{n} - segment.firstNumber;
+  return k >= 0 && k < static_cast<int64_t>(count) ? static_cast<int32_t>(k) : -1;
+}
+
+int32_t Packed(const Rgb& c) { return PackRGB(c.r, c.g, c.b); }
+
+// The mode of the colour and line-type commands that gives a list position.
+constexpr int32_t kListPositionMode = 1;
 
 }  // namespace
 
@@ -59,8 +75,18 @@ int32_t TJGdata::ConvLtp(int32_t index) const {
   return index <= 0 ? CurLtp : ExchangeNumberAt(kLineTypeSegments, index);
 }
 
+int32_t TJGdata::ExchangeNumber(int32_t value, int32_t mode,
+                                ListConversion convert) const {
+  return mode == kListPositionMode ? (this->*convert)(value) : value;
+}
+
+// A colour of neither table has no RGB value: 0.
 int32_t TJGdata::SxfRGB(int32_t n) {
-  if (n >= 1 && n <= 9) return Packed(kLineColours[n - 1]);
-  if (n >= 101 && n <= 116) return Packed(kSxfColours[n - 101]);
+  if (const int32_t k = PlaceIn(kColourSegments[0], kLineColours.size(), n); k >= 0) {
+    return Packed(kLineColours[k]);
+  }
+  if (const int32_t k = PlaceIn(kColourSegments[1], kSxfColours.size(), n); k >= 0) {
+    return Packed(kSxfColours[k]);
+  }
   return 0;
 }

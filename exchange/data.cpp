@@ -1,8 +1,9 @@
-// The data model of TJGdata: defaults, storage release and the three small
-// operations every entity list rests on.
+// The data model of TJGdata: construction, the defaults DataInit gives every
+// field (the pen's and the host's current settings from TPenState), the
+// release of the lists and tables (DataFree), and CopyEntAttr.
 #include "exchange/JwwGaibu.h"
 #include "exchange/append_entity.h"
-#include "exchange/defaults.h"
+#include "exchange/sizes.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ void ReleaseEntitiesAndOutput(TJGdata& d) {
 // The tables of fixed length, emptied: layer groups and layers with their
 // states and names, and the indicated points.
 void ResetTables(TJGdata& d) {
-  d.LGrpStat.assign(16, 0);
-  d.LGrpName.assign(16, std::u16string());
-  d.LayStat.assign(256, 0);
-  d.LayName.assign(256, std::u16string());
-  d.IPoints.assign(100, TJwwIndPoint{});
+  d.LGrpStat.assign(kLayerNumbers, 0);
+  d.LGrpName.assign(kLayerNumbers, std::u16string());
+  d.LayStat.assign(kLayerSlots, 0);
+  d.LayName.assign(kLayerSlots, std::u16string());
+  d.IPoints.assign(kIndicatedPointSlots, TJwwIndPoint{});
   d.IPointN = 0;
 }
 
@@ -53,30 +54,28 @@ void TJGdata::DataInit() {
   Zusun = false;
   AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;
 
-  CurLGrp = 0;
-  CurLay = 0;
-  CurCol = 1;
-  CurLtp = 1;
-  CurWid = 0;
-  CurMjs = 1;
-  CurMjsW = 2.0;
-  CurMjsH = 2.0;
-  CurMjsD = 0.0;
-  CurMjsC = 1;
+  // The host's current settings start as the pen's defaults, but the font
+  // empty: the reader takes the first font line's while it is.
+  const TPenState start;
+  CurLGrp = start.LGrp();
+  CurLay = start.Lay();
+  CurCol = start.w_Col;
+  CurLtp = start.w_Ltp;
+  CurWid = start.w_Wid;
+  CurMjs = start.w_Mjs;
+  CurMjsW = start.w_MjsW;
+  CurMjsH = start.w_MjsH;
+  CurMjsD = start.w_MjsD;
+  CurMjsC = start.w_MjsC;
   CurFont.clear();
-  CurSCol = 0;
+  CurSCol = start.w_SlCol;
 
   ResetTables(*this);
   WidF = false;
 
   // The pen state starts as the output resets it; the reader's own state
   // (next entity's bits and point number, open groups) starts empty.
-  S_Init();
-  pen_.w_IPNo = 0;
-  pen_.w_Attr = 0;
-  pen_.w_CrvNo = 0;
-  pen_.w_CrvFl = false;
-  pen_.w_DimFl = false;
+  pen_ = start;
 
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;

@@ -1,4 +1,5 @@
-// Constants shared by the reader, the writer and the builders. The drawing
+// Constants shared by the reader, the writer and the builders. The sizes of
+// the tables and the ranges that index them are in sizes.h; the drawing
 // tolerance with which they take coincident points and zero radii lives with
 // the other tolerances.
 #pragma once
@@ -14,9 +15,6 @@ inline constexpr char16_t kDefaultFont[] =
 
 // The line colour whose RGB value travels with it ("lc10 255").
 inline constexpr int32_t kRgbColour = 10;
-
-// Text types 1 ... kMaxTextType are the drawing's table; 0 is a free size.
-inline constexpr int32_t kMaxTextType = 10;
 
 // The largest "cc" value: the reader takes a larger one as 0, and the
 // commands write 0 for it.

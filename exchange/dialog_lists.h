@@ -1,7 +1,8 @@
-// The settings dialog's colour and line-type lists, segment by segment: the
-// label its entries are numbered after, how many there are, and the exchange
-// number of the first. The form fills its lists from these tables and
-// ConvCol/ConvLtp convert list positions with them, so the two never part.
+// The settings dialog's lists. Colours and line types segment by segment:
+// the label its entries are numbered after, how many there are, and the
+// exchange number of the first. The form fills its lists from these tables
+// and ConvCol/ConvLtp convert list positions with them, so the two never
+// part. Widths as the entries of their list.
 #pragma once
 
 #include <array>
@@ -31,6 +32,11 @@ inline constexpr std::array<TDialogListSegment, 4> kLineTypeSegments{{
     {u"倍長線種", 4, 16},
     {u"SXF-", 32, 31},
 }};
+
+// The width list's entries, in order. The list can be edited, so any width
+// can be typed as well; the empty entry stands for the host's current width.
+inline constexpr std::array<std::u16string_view, 12> kWidthEntries{
+    u"", u"10", u"15", u"20", u"25", u"30", u"35", u"40", u"45", u"50", u"80", u"100"};
 
 // Exchange number of list position `position`.
 // REQUIRES: position >= 1. Positions past the last entry continue the last

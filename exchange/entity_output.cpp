@@ -9,6 +9,7 @@
 #include "exchange/JwwGaibu.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
+#include "exchange/text_kinds.h"
 #include "platform/Encoding.h"
 #include "util/MyFunc.h"
 
@@ -18,12 +19,6 @@ using exchange_line::AppendReals;
 using exchange_line::StartLine;
 
 namespace {
-
-std::string_view TextCode(int32_t no) {
-  static constexpr std::string_view kCodes[] = {"cv", "cs", "cr", "co", "cp",
-                                                "ct", "ck", "cz", "c2"};
-  return no >= 1 && no <= 9 ? kCodes[no - 1] : "ch";
-}
 
 // code followed by the values; an empty code gives the plain line form.
 void SendReals(TJGdata& jg, std::string_view code, std::initializer_list<double> values) {
@@ -100,7 +95,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (!TextDrawn(x1, y1, x2, y2, m)) return;
-  SendText(*this, TextCode(no), x1, y1, x2, y2, m);
+  SendText(*this, kTextCodes[TextKindInRange(no)], x1, y1, x2, y2, m);
 }
 
 // "msg", the dimension line and its "cs" text: the triple the reader takes as
@@ -114,7 +109,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   if (m.empty()) return;
   SendMem(u"msg");
   SendReals(*this, "", {lx1, ly1, lx2, ly2});
-  SendText(*this, "cs", tx1, ty1, tx2, ty2, m);
+  SendText(*this, kTextCodes[kDimensionTextKind], tx1, ty1, tx2, ty2, m);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

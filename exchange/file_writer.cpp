@@ -9,15 +9,9 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 
-namespace {
-
-constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-}  // namespace
-
 void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
   const size_t n = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
-  if (MojiCode) write(kUtf8Mark);
+  if (MojiCode) write(platform::kUtf8Mark);
   if (n == 0) {
     write("hq\r\n");
   } else if (MojiCode) {
@@ -32,12 +26,6 @@ void TJGdata::WriteOutput(const platform::PieceWriter& write) const {
       write(ansi);
     });
   }
-}
-
-std::string TJGdata::EncodeOutput() const {
-  std::string bytes;
-  WriteOutput([&](std::string_view piece) { bytes.append(piece); });
-  return bytes;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {

@@ -1,6 +1,7 @@
-// The pen state of the output and its setting commands. Each command writes
-// its line only when its force flag is set or the prepared value differs from
-// the value last written; S_Init arms every force flag again.
+// The pen state of the output, its defaults, and the setting commands. Each
+// command writes its line only when its force flag is set or the prepared
+// value differs from the value last written; S_Init arms every force flag
+// again.
 #include <cmath>
 #include <cstdint>
 
@@ -24,23 +25,37 @@ std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
 
 }  // namespace
 
-void TJGdata::S_Init() {
-  pen_.w_FlgLGrp = pen_.w_FlgLay = pen_.w_FlgCol = pen_.w_FlgLtp = pen_.w_FlgWid = true;
-  pen_.w_FlgMjs = pen_.w_FlgMbs = pen_.w_FlgFont = pen_.w_FlgPCol = pen_.w_FlgSCol = true;
-  pen_.SetLGrp(0);
-  pen_.SetLay(0);
-  pen_.w_Col = 1;
-  pen_.w_Ltp = 1;
-  pen_.w_Wid = 0;
-  pen_.w_Mjs = 1;
-  pen_.w_MjsW = 2.0;
-  pen_.w_MjsH = 2.0;
-  pen_.w_MjsD = 0.0;
-  pen_.w_MjsC = 1;
-  pen_.w_Mbs = 0;
-  pen_.w_Font = kDefaultFont;
-  pen_.w_PtCol = 1;
-  pen_.w_SlCol = 0;
+TPenState::TPenState() { Reset(); }
+
+// The pen defaults: the one place that gives them.
+void TPenState::Reset() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+void TJGdata::S_Init() { pen_.Reset(); }
+
+void TJGdata::S_Zusun() {
+  if (Zusun) SendMem(u"bz");
+}
+
+void TJGdata::S_CurLGrpLay() {
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
 }
 
 // Re-arms the layer, so an "lg" line is always followed by an "ly" line.
@@ -62,7 +77,7 @@ void TJGdata::S_Lay(int32_t lay) {
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   if (!pen_.w_FlgCol && col == pen_.w_Col) return;
   SendMem(CodeAnd(u"lc", IntStr(col)));
   pen_.w_Col = col;
@@ -71,7 +86,7 @@ void TJGdata::S_Col(int32_t col, int32_t mode) {
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
-  if (mode == 1) ltp = ConvLtp(ltp);
+  ltp = ExchangeNumber(ltp, mode, &TJGdata::ConvLtp);
   if (!pen_.w_FlgLtp && ltp == pen_.w_Ltp) return;
   SendMem(CodeAnd(u"lt", IntStr(ltp)));
   pen_.w_Ltp = ltp;
@@ -131,7 +146,7 @@ void TJGdata::S_Font(std::u16string_view fnt) {
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   if (!pen_.w_FlgPCol && col == pen_.w_PtCol) return;
   SendMem(CodeAnd(u"pn", IntStr(col)));
   pen_.w_PtCol = col;
@@ -155,7 +170,7 @@ void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
 }
 
 void TJGdata::S_ColRGB(int32_t col, int32_t mode, int32_t rgb) {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   if (col == kRgbColour) {
     S_SCol(rgb);
   } else {

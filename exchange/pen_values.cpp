@@ -27,7 +27,7 @@ int32_t TJGdata::PreparedWidth(int32_t wid) const {
 // free sizes and colour when that is type 0.
 void TJGdata::PrepareTextType(int32_t& mjs, double& mw, double& mh,
                               double& md, int32_t& col, int32_t mode) const {
-  if (mode == 1) col = ConvCol(col);
+  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   if (mjs >= 0 && mjs <= kMaxTextType) return;
   mjs = CurMjs;
   if (CurMjs == 0) {

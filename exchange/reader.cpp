@@ -42,7 +42,7 @@ class LineSink {
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
-  const std::array<int32_t, 357> rgb = RGB;
+  const auto rgb = RGB;  // kept across a failed reading
   ExchangeReader reader(*this, pen_);
   LineSink sink(reader);
   platform::PieceLines lines([&](std::string_view bytes) {

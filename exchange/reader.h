@@ -30,7 +30,9 @@ class ExchangeReader {
 
  private:
   using Action = void (ExchangeReader::*)(int32_t arg);
-  enum Match : uint8_t { kContains, kIs, kBeginsWith, kAnyCode };
+  // kIsTextCode: t0 is one of the text commands (text_kinds.h), which all
+  // begin with code.
+  enum Match : uint8_t { kContains, kIs, kBeginsWith, kIsTextCode, kAnyCode };
   enum Count : uint8_t { kAtLeast, kExactly };
   // A rule matches when the token count n passes (n >= count, or n == count)
   // and the command code t0 passes the match against code (ASCII).
@@ -40,7 +42,7 @@ class ExchangeReader {
     Count test;
     int32_t count;
     Action action;
-    int32_t arg = 0;  // text kind, attribute bit or solid kind; else 0
+    int32_t arg = 0;  // attribute bit, corner count or solid kind; else 0
   };
   static const Rule kRules[];
 
@@ -70,7 +72,7 @@ class ExchangeReader {
   void TextHeights(int32_t);
   void TextSpacings(int32_t);
   void TextColours(int32_t);
-  void SheetScaleMark(int32_t);
+  void Zusun(int32_t);
   void Area(int32_t);
   void RgbValues(int32_t);
   void GroupName(int32_t);
@@ -98,7 +100,8 @@ class ExchangeReader {
   // ---- Entities (reader_entities.cpp) ----
   void Circle(int32_t);
   void Arc(int32_t);
-  void TextOrDimension(int32_t kind);
+  // A text of the kind of its code, or a dimension's text.
+  void TextOrDimension(int32_t);
   void Point(int32_t);
   void Mark(int32_t);
   void BlockRef(int32_t);

@@ -3,8 +3,8 @@
 // "hrgb" values and the names of layer groups and layers.
 #include <algorithm>
 
-#include "exchange/defaults.h"
 #include "exchange/reader.h"
+#include "exchange/sizes.h"
 
 void ExchangeReader::FileName(int32_t) {
   // The first five units go, wherever "file=" stands in t0; the equals sign
@@ -15,7 +15,7 @@ void ExchangeReader::FileName(int32_t) {
 void ExchangeReader::AxisAngle(int32_t) { jg_.Jikukaku = RealAt(1); }
 
 void ExchangeReader::GroupScales(int32_t) {
-  for (int32_t g = 0; g < 16; ++g) jg_.LGrpScale[g] = RealAt(g + 1);
+  for (int32_t g = 0; g < kLayerNumbers; ++g) jg_.LGrpScale[g] = RealAt(g + 1);
 }
 
 void ExchangeReader::SheetSize(int32_t) {
@@ -39,7 +39,7 @@ void ExchangeReader::TextColours(int32_t) {
   for (int32_t k = 1; k <= kMaxTextType; ++k) jg_.Mojisyu[k].C = IntAt(k);
 }
 
-void ExchangeReader::SheetScaleMark(int32_t) { jg_.Zusun = true; }
+void ExchangeReader::Zusun(int32_t) { jg_.Zusun = true; }
 
 void ExchangeReader::Area(int32_t) {
   jg_.AreaX1 = RealAt(1);
@@ -49,9 +49,7 @@ void ExchangeReader::Area(int32_t) {
 }
 
 void ExchangeReader::RgbValues(int32_t) {
-  // RGB has slots 1..356; further values are dropped.
-  const int32_t last = static_cast<int32_t>(jg_.RGB.size()) - 1;
-  const int32_t count = std::min(TokenCount() - 1, last);
+  const int32_t count = std::min(TokenCount() - 1, kMaxRgbSlot);
   for (int32_t k = 1; k <= count; ++k) jg_.RGB[k] = IntAt(k);
 }
 

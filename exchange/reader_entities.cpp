@@ -5,6 +5,7 @@
 #include "exchange/append_entity.h"
 #include "exchange/entity_rules.h"
 #include "exchange/reader.h"
+#include "exchange/text_kinds.h"
 #include "exchange/text_types.h"
 
 void ExchangeReader::EndEntity() {
@@ -46,8 +47,9 @@ void ExchangeReader::FillText(TJwwEntText& txt, int32_t kind) const {
   txt.st.assign(TextAt(5));
 }
 
-void ExchangeReader::TextOrDimension(int32_t kind) {
-  if (kind == 2 && pen_.w_DimFl) {
+void ExchangeReader::TextOrDimension(int32_t) {
+  const int32_t kind = TextKindOfCode(TokenAt(0));
+  if (kind == kDimensionTextKind && pen_.w_DimFl) {
     // "cs" after "msg": the dimension text completes the dimension.
     TJwwEntDim& d = AppendEntity(jg_, pen_, jg_.EntDim, jg_.EntDimN, kKindDim);
     d.lin = jg_.EntSunLine;

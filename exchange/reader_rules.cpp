@@ -1,24 +1,28 @@
 // The ordered rule table of the exchange-file reader: a line is tokenized
 // and the first rule whose code and token count match is applied; a line
 // that matches none is ignored. Codes compare exactly and case-sensitively.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "exchange/reader.h"
 #include "exchange/reader_numbers.h"
+#include "exchange/sizes.h"
+#include "exchange/text_kinds.h"
+#include "platform/text_units.h"
 #include "util/MyFunc.h"
 
 // Rule numbers in the comments are this table's own, in matching order.
 const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kContains, "file=", kAtLeast, 1, &ExchangeReader::FileName},              // 1
     {kIs, "hk", kAtLeast, 2, &ExchangeReader::AxisAngle},                      // 2
-    {kIs, "hs", kAtLeast, 17, &ExchangeReader::GroupScales},                   // 3
+    {kIs, "hs", kAtLeast, 1 + kLayerNumbers, &ExchangeReader::GroupScales},    // 3
     {kIs, "hzs", kAtLeast, 3, &ExchangeReader::SheetSize},                     // 4
-    {kIs, "hcw", kAtLeast, 11, &ExchangeReader::TextWidths},                   // 5
-    {kIs, "hch", kAtLeast, 11, &ExchangeReader::TextHeights},                  // 6
-    {kIs, "hcd", kAtLeast, 11, &ExchangeReader::TextSpacings},                 // 7
-    {kIs, "hcc", kAtLeast, 11, &ExchangeReader::TextColours},                  // 8
-    {kIs, "bz", kAtLeast, 1, &ExchangeReader::SheetScaleMark},                 // 9
+    {kIs, "hcw", kAtLeast, 1 + kMaxTextType, &ExchangeReader::TextWidths},     // 5
+    {kIs, "hch", kAtLeast, 1 + kMaxTextType, &ExchangeReader::TextHeights},    // 6
+    {kIs, "hcd", kAtLeast, 1 + kMaxTextType, &ExchangeReader::TextSpacings},   // 7
+    {kIs, "hcc", kAtLeast, 1 + kMaxTextType, &ExchangeReader::TextColours},    // 8
+    {kIs, "bz", kAtLeast, 1, &ExchangeReader::Zusun},                          // 9
     {kIs, "hn", kAtLeast, 5, &ExchangeReader::Area},                           // 10
     {kIs, "hrgb", kAtLeast, 9, &ExchangeReader::RgbValues},                    // 11
     {kBeginsWith, "lgn", kAtLeast, 1, &ExchangeReader::GroupName},             // 12
@@ -44,17 +48,7 @@ const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kBeginsWith, "hhp", kAtLeast, 1, &ExchangeReader::NextPointNumber},       // 32
     {kIs, "ci", kExactly, 4, &ExchangeReader::Circle},                         // 33
     {kIs, "ci", kAtLeast, 8, &ExchangeReader::Arc},                            // 34
-    // 35: the text codes; the argument is the text kind.
-    {kIs, "ch", kAtLeast, 6, &ExchangeReader::TextOrDimension, 0},
-    {kIs, "cv", kAtLeast, 6, &ExchangeReader::TextOrDimension, 1},
-    {kIs, "cs", kAtLeast, 6, &ExchangeReader::TextOrDimension, 2},
-    {kIs, "cr", kAtLeast, 6, &ExchangeReader::TextOrDimension, 3},
-    {kIs, "co", kAtLeast, 6, &ExchangeReader::TextOrDimension, 4},
-    {kIs, "cp", kAtLeast, 6, &ExchangeReader::TextOrDimension, 5},
-    {kIs, "ct", kAtLeast, 6, &ExchangeReader::TextOrDimension, 6},
-    {kIs, "ck", kAtLeast, 6, &ExchangeReader::TextOrDimension, 7},
-    {kIs, "cz", kAtLeast, 6, &ExchangeReader::TextOrDimension, 8},
-    {kIs, "c2", kAtLeast, 6, &ExchangeReader::TextOrDimension, 9},
+    {kIsTextCode, "c", kAtLeast, 6, &ExchangeReader::TextOrDimension},         // 35
     {kIs, "pt", kExactly, 3, &ExchangeReader::Point},                          // 36
     {kIs, "pt", kAtLeast, 6, &ExchangeReader::Mark},                           // 37
     {kIs, "BL", kAtLeast, 4, &ExchangeReader::BlockRef},                       // 38
@@ -68,16 +62,8 @@ const ExchangeReader::Rule ExchangeReader::kRules[] = {
     {kAnyCode, "", kExactly, 4, &ExchangeReader::PlainLine},                   // 46
 };
 
-namespace {
-
-bool IsAscii(std::string_view s) {
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
+static_assert(std::ranges::all_of(kTextCodes, [](std::string_view c) { return c.starts_with('c'); }),
+              "rule 35 is looked up by the first byte of its code");
 
 // Codes are ASCII, and an ASCII character of a token is always the byte of
 // its value at a character boundary, so equal or leading bytes are equal or
@@ -89,13 +75,15 @@ inline bool ExchangeReader::Matches(const Rule& rule, std::string_view t0, int32
   switch (rule.match) {
     case kContains:
       if (t0.find(rule.code) == std::string_view::npos) return false;
-      return IsAscii(t0) ||
+      return platform::IsAscii(t0) ||
              Code().find(std::u16string(rule.code.begin(), rule.code.end())) !=
                  std::u16string_view::npos;
     case kIs:
       return t0 == rule.code;
     case kBeginsWith:
       return t0.starts_with(rule.code);
+    case kIsTextCode:
+      return TextKindOfCode(t0) >= 0;
     case kAnyCode:
       return true;
   }

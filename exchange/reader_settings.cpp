@@ -3,6 +3,7 @@
 // point colour, polyline and dimension brackets and indicated points.
 #include "exchange/defaults.h"
 #include "exchange/reader.h"
+#include "exchange/sizes.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -33,10 +34,33 @@ int32_t DecimalDigitAt(std::u16string_view s, size_t p) {
   return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
-// Position of sub in s, or -1.
-int32_t FindIn(std::u16string_view s, std::u16string_view sub) {
-  const size_t p = s.find(sub);
-  return p == std::u16string_view::npos ? -1 : static_cast<int32_t>(p);
+// The suffixes of an indicated point's number ("hp3ln", "hhp3ci"), in the
+// order they are looked for, each with its state (TJwwIndPoint::sta). The
+// one found last wins. The dash only follows "hp": after "hhp" it is the
+// number's sign.
+struct PointSuffix {
+  std::u16string_view text;
+  int32_t sta;
+};
+constexpr PointSuffix kDash{u"-", 1};
+constexpr PointSuffix kPointSuffixes[] = {kDash, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
+
+struct PointNumber {
+  std::u16string_view digits;  // the number's text, suffix left out
+  int32_t sta;                 // the suffix's state, 0 for none
+};
+
+// The number in t0 after its prefix of length from ("hp", "hhp") and the
+// suffix found last, the dash left out unless with_dash.
+PointNumber SplitPointNumber(std::u16string_view t0, size_t from, bool with_dash) {
+  PointNumber n{t0.substr(from), 0};
+  for (const PointSuffix& s : kPointSuffixes) {
+    if (s.sta == kDash.sta && !with_dash) continue;
+    const size_t p = t0.find(s.text, from);
+    if (p == std::u16string_view::npos) continue;
+    n = {t0.substr(from, p - from), s.sta};
+  }
+  return n;
 }
 
 }  // namespace
@@ -143,35 +167,15 @@ void ExchangeReader::BracketEnd(int32_t) {
 }
 
 void ExchangeReader::IndicatedPoint(int32_t) {
-  // hp<number>[suffix] x y; the suffix found last in this order wins.
-  struct Suffix {
-    std::u16string_view text;
-    int32_t sta;
-  };
-  static constexpr Suffix kSuffixes[] = {
-      {u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
-  const std::u16string_view t0 = Code();
-  std::u16string_view number = CodeFrom(2);
-  int32_t sta = 0;
-  for (const Suffix& s : kSuffixes) {
-    const int32_t p = FindIn(t0, s.text);
-    if (p < 0) continue;
-    number = t0.substr(2, static_cast<size_t>(p) - 2);  // "hp" holds none
-    sta = s.sta;
-  }
-  const int32_t k = StrToIntSafe(number);
-  if (k < 1 || k > 99) return;
-  jg_.IPoints[k] = TJwwIndPoint{true, RealAt(1), RealAt(2), sta};
+  // hp<number>[-|ln|ci|ch] x y
+  const PointNumber n = SplitPointNumber(Code(), 2, true);
+  const int32_t k = StrToIntSafe(n.digits);
+  if (k < 1 || k > kMaxIndicatedPoint) return;
+  jg_.IPoints[k] = TJwwIndPoint{true, RealAt(1), RealAt(2), n.sta};
   ++jg_.IPointN;
 }
 
 void ExchangeReader::NextPointNumber(int32_t) {
   // hhp<number>[ln|ci|ch]: the number goes to the next entity.
-  const std::u16string_view t0 = Code();
-  size_t len = t0.size();
-  for (const std::u16string_view suffix : {u"ln", u"ci", u"ch"}) {
-    const int32_t p = FindIn(t0, suffix);
-    if (p >= 3) len = static_cast<size_t>(p) - 3;
-  }
-  pen_.w_IPNo = StrToIntSafe(t0.substr(3, len));
+  pen_.w_IPNo = StrToIntSafe(SplitPointNumber(Code(), 3, false).digits);
 }

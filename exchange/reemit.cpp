@@ -94,7 +94,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
 }
 
 void TJGdata::S_EntAll(const TReemitOverrides& o) {
-  if (Zusun) SendMem(u"bz");
+  S_Zusun();
   for (int32_t i = 0; i < EntN; ++i) {
     if (EscapeAt(i)) {
       StopJwwGaibu();
@@ -102,8 +102,7 @@ void TJGdata::S_EntAll(const TReemitOverrides& o) {
     }
     S_EntOne(i, o);
   }
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  S_CurLGrpLay();
 }
 
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
@@ -112,10 +111,9 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
 }
 
 void TJGdata::S_EntAllp(const TReemitOverrides& o) {
-  if (Zusun) SendMem(u"bz");
+  S_Zusun();
   if (!WriteGrouped(-1, true, o)) StopJwwGaibu();
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  S_CurLGrpLay();
 }
 
 void TJGdata::S_EntAllBut(int32_t skip) {

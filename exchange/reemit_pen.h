@@ -16,11 +16,11 @@ inline int32_t OrOwn(int32_t override_value, int32_t own) {
   return override_value == -1 ? own : override_value;
 }
 
-// Layer group and layer: an override counts only within 0..15.
+// Layer group and layer: an override counts only when it is a layer number.
 inline void WriteLayers(TJGdata& d, const TJwwEntAttr& att, int32_t lg,
                         int32_t ly) {
-  d.S_LGrp(lg >= 0 && lg <= 15 ? lg : att.LGrp);
-  d.S_Lay(ly >= 0 && ly <= 15 ? ly : att.Lay);
+  d.S_LGrp(TPenState::IsLayerNumber(lg) ? lg : att.LGrp);
+  d.S_Lay(TPenState::IsLayerNumber(ly) ? ly : att.Lay);
 }
 
 // Line colour. Colour 10 always travels with an RGB value, so that the host

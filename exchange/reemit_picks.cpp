@@ -4,7 +4,6 @@
 // the setting and entity commands write its values as they are: nothing
 // dropped as degenerate, nothing brought into range, no "z4" lost to "z5",
 // no text the output encoding would change.
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "exchange/entity_rules.h"
 #include "exchange/text_types.h"
 #include "platform/Encoding.h"
+#include "platform/text_units.h"
 
 using namespace entity_rules;
 
@@ -26,14 +26,14 @@ bool HasLineBreakOrNul(std::u16string_view text) {
 bool TJGdata::OutputCarries(std::u16string_view text) const {
   // The output keeps no CR, LF or NUL: each would split or end its line.
   if (HasLineBreakOrNul(text)) return false;
-  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return true;
+  if (platform::IsAscii(text)) return true;
   if (MojiCode) return platform::Utf8ToUtf16(platform::Utf16ToUtf8(text)) == text;
   return platform::AnsiToUtf16(platform::Utf16ToAnsi(text)) == text;
 }
 
 bool TJGdata::AttrKept(const TJwwEntAttr& a) const {
-  return PreparedAttr(a.Attr) == a.Attr && TPenState::InLayerRange(a.LGrp) == a.LGrp &&
-         TPenState::InLayerRange(a.Lay) == a.Lay;
+  return PreparedAttr(a.Attr) == a.Attr && TPenState::IsLayerNumber(a.LGrp) &&
+         TPenState::IsLayerNumber(a.Lay);
 }
 
 // A width outside 0 ... 30000 (when widths travel at all) would come back

@@ -9,6 +9,7 @@
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/reemit_pen.h"
+#include "exchange/text_kinds.h"
 #include "util/MyFunc.h"
 
 using reemit::WriteLayers;
@@ -51,5 +52,5 @@ void TJGdata::S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col,
   S_Line(l.x1, l.y1, l.x2, l.y2);
   WriteLayers(*this, e.att, lg, ly);
   S_Attr(e.att.Attr);
-  S_Text(2, t.x1, t.y1, t.x2, t.y2, text);
+  S_Text(kDimensionTextKind, t.x1, t.y1, t.x2, t.y2, text);
 }

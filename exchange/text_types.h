@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/defaults.h"
+#include "exchange/sizes.h"
 
 // True when text type mjs takes its sizes and colour from the table.
 inline bool IsTableTextType(int32_t mjs) { return mjs >= 1 && mjs <= kMaxTextType; }
@@ -16,7 +16,7 @@ inline bool IsTableTextType(int32_t mjs) { return mjs >= 1 && mjs <= kMaxTextTyp
 // Sets t's cc, text type, sizes and colour from the pen and the table. The
 // line colour never applies to a text.
 inline void FillTextType(TJwwEntText& t, const TPenState& pen,
-                         const std::array<TMojisyuRec, 11>& table) {
+                         const std::array<TMojisyuRec, kTextTypeSlots>& table) {
   const TMojisyuRec own{pen.w_MjsW, pen.w_MjsH, pen.w_MjsD, pen.w_MjsC};
   const TMojisyuRec& type = IsTableTextType(pen.w_Mjs) ? table[pen.w_Mjs] : own;
   t.cc = pen.w_Mbs;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "figures/svg_text.h"
+#include "platform/Encoding.h"
 
 namespace figures {
 namespace {
@@ -20,7 +21,7 @@ figure svg{max-width:100%;height:auto;display:block;border:1px solid #dee2e6}
 )";
 
 std::vector<std::string_view> Lines(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.starts_with(platform::kUtf8Mark)) text.remove_prefix(platform::kUtf8Mark.size());
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size()) {

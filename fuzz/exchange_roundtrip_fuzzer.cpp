@@ -21,6 +21,7 @@
 #include "fuzz_input.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "tests/support/encoded_bytes.h"
 #include "tests/support/picks_compare.h"
 #include "tool/form/Unit1.h"
 #include "util/MyFunc.h"
@@ -53,7 +54,7 @@ std::string Rewrite(std::string_view bytes, bool keepPolylines, Counts& read) {
   } else {
     jg.S_EntAll(kKeepEverything);
   }
-  return jg.EncodeOutput();
+  return EncodeOutput(jg);
 }
 
 [[noreturn]] void Fail(const char* what, bool keepPolylines) {

@@ -10,6 +10,7 @@
 #include "exchange/JwwGaibu.h"
 #include "fuzz_input.h"
 #include "platform/Keyboard.h"
+#include "tests/support/encoded_bytes.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void Call(FuzzInput& in, TJGdata& jg) {
     case 60: jg.ParseText(ExchangeLines(in)); break;
     case 61: jg.DataFree(); break;
     case 62: jg.DataInit(); break;
-    default: (void)jg.EncodeOutput(); break;
+    default: (void)EncodeOutput(jg); break;
   }
 }
 
@@ -189,6 +190,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   TJGdata jg;
   for (int calls = 0; calls < 200 && !in.Empty(); ++calls) Call(in, jg);
-  (void)jg.EncodeOutput();
+  (void)EncodeOutput(jg);
   return 0;
 }

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// The byte-order mark of a UTF-8 file.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 std::u16string Utf8ToUtf16(std::string_view bytes);
 // Utf8ToUtf16 appended to out.
 void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& out);
@@ -24,9 +27,8 @@ std::u16string AnsiToUtf16(std::string_view bytes);
 // AnsiToUtf16 appended to out.
 void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out);
 std::string Utf16ToAnsi(std::u16string_view text);
-// Utf16ToAnsi(Utf8ToUtf16(bytes)); ASCII alone is taken over as it is.
-std::string Utf8ToAnsi(std::string_view bytes);
-// Utf8ToAnsi appended to out.
+// Utf16ToAnsi(Utf8ToUtf16(bytes)) appended to out, without the whole UTF-16
+// copy; ASCII alone is taken over as it is.
 void AppendUtf8AsAnsi(std::string_view bytes, std::string& out);
 
 // Decodes a whole file by its byte-order mark: UTF-8, UTF-16 LE or BE, or

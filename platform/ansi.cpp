@@ -12,11 +12,11 @@
 
 #include "platform/AnsiCodePage.h"
 #include "platform/Encoding.h"
+#include "platform/text_units.h"
 
 namespace platform {
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
 // Longest character of any ANSI code page (UTF-8 as the system code page).
 constexpr size_t kMaxCharBytes = 4;
 
@@ -37,19 +37,11 @@ class ZeroedTable {
   std::unique_ptr<uint32_t[], Free> slots_;
 };
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// Units of the code point at text[i]: 2 for a valid surrogate pair, else 1.
-size_t CodePointUnits(std::u16string_view text, size_t i) {
-  return IsHighSurrogate(text[i]) && i + 1 < text.size() &&
-                 IsLowSurrogate(text[i + 1])
-             ? 2
-             : 1;
-}
-
 bool IsOneCodePoint(std::u16string_view text) {
-  return !text.empty() && CodePointUnits(text, 0) == text.size();
+  if (text.empty()) return false;
+  size_t units = 0;
+  CodePointAt(text, 0, units);
+  return units == text.size();
 }
 
 // The length of the character at line[i] and its text in part: the shortest
@@ -188,10 +180,11 @@ void EncodeText(std::u16string_view text, std::string& out) {
     out.append(text.begin() + static_cast<std::ptrdiff_t>(start),
                text.begin() + static_cast<std::ptrdiff_t>(i));
     if (i == text.size()) return;
-    const size_t units = CodePointUnits(text, i);
+    size_t units = 0;
+    const uint32_t cp = CodePointAt(text, i, units);
     if (units == 2) {
       BmpEncodings::AppendCodePoint(text.substr(i, 2), out);
-    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+    } else if (IsSurrogate(cp)) {
       out.push_back('?');
     } else {
       if (!table) table = std::make_unique<BmpEncodings>();
@@ -199,11 +192,6 @@ void EncodeText(std::u16string_view text, std::string& out) {
     }
     i += units;
   }
-}
-
-template <class View>
-bool IsAscii(View s) {
-  return std::all_of(s.begin(), s.end(), [](auto c) { return static_cast<unsigned>(c) < 0x80; });
 }
 
 }  // namespace
@@ -225,13 +213,6 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
   thread_local std::unique_ptr<ShortCharacters> table;
   if (!table) table = std::make_unique<ShortCharacters>();
   table->Append(bytes, out);
-}
-
-std::string Utf8ToAnsi(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  AppendUtf8AsAnsi(bytes, out);
-  return out;
 }
 
 void AppendUtf8AsAnsi(std::string_view bytes, std::string& out) {

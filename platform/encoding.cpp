@@ -5,18 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/text_units.h"
+
 namespace platform {
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
 void AppendCodePoint(std::u16string& out, uint32_t cp) {
-  if (cp < 0x10000) {
+  if (cp < kFirstPairedCodePoint) {
     out.push_back(static_cast<char16_t>(cp));
   } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    out.push_back(HighSurrogateOf(cp));
+    out.push_back(LowSurrogateOf(cp));
   }
 }
 
@@ -44,7 +43,7 @@ size_t Utf8SequenceAt(std::string_view s, size_t i, uint32_t& cp) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (byte(i + k) & 0x3F);
   }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  if (cp < min || cp > 0x10FFFF || IsSurrogate(cp)) return 0;
   return len;
 }
 
@@ -66,19 +65,6 @@ void AppendUnitsAsBytes(uint32_t cp, std::string& out) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
-}
-
-// Unit i of text and, when it begins a valid surrogate pair, its partner:
-// the code point, and the units taken in count.
-uint32_t CodePointOfUnits(std::u16string_view text, size_t i, size_t& count) {
-  const uint32_t u = text[i];
-  count = 1;
-  if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-      text[i + 1] <= 0xDFFF) {
-    count = 2;
-    return 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-  }
-  return u;
 }
 
 // The inverse of AppendUnitsAsBytes. Its input comes from it, split only at
@@ -165,8 +151,8 @@ void AppendUtf8(std::u16string_view text, std::string& out) {
   std::copy(text.begin(), text.begin() + ascii, out.begin() + at);
   for (size_t i = ascii; i < text.size();) {
     size_t count = 0;
-    uint32_t cp = CodePointOfUnits(text, i, count);
-    if (cp >= 0xD800 && cp <= 0xDFFF) cp = kReplacement;  // lone surrogate
+    uint32_t cp = CodePointAt(text, i, count);
+    if (IsSurrogate(cp)) cp = kReplacement;  // lone surrogate
     AppendUnitsAsBytes(cp, out);
     i += count;
   }
@@ -195,7 +181,7 @@ void AppendUtf16Form(std::u16string_view text, std::string& out) {
     while (i < text.size() && text[i] < 0x80) out.push_back(static_cast<char>(text[i++]));
     if (i == text.size()) break;
     size_t count = 0;
-    AppendUnitsAsBytes(CodePointOfUnits(text, i, count), out);
+    AppendUnitsAsBytes(CodePointAt(text, i, count), out);
     i += count;
   }
 }
@@ -219,7 +205,7 @@ void PieceLines::TakeMark(bool at_end) {
   if (kind_ != Kind::kUnknown || (pending_.size() < 3 && !at_end)) return;
   const std::string_view head(pending_);
   size_t skip = 0;
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") {
+  if (head.starts_with(kUtf8Mark)) {
     kind_ = Kind::kUtf8, skip = 3;
   } else if (head.substr(0, 2) == "\xFF\xFE") {
     kind_ = Kind::kUtf16Le, skip = 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/AnsiCodePage.h"
+#include "platform/text_units.h"
 
 namespace platform {
 namespace {
@@ -41,14 +42,6 @@ class Converter {
   iconv_t cd_;
 };
 
-template <class Text>
-bool IsAscii(const Text& text) {
-  for (const auto c : text) {
-    if (static_cast<unsigned>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // iconv converts to and from its own form, UCS-4, in one step ("WCHAR_T":
@@ -75,12 +68,12 @@ bool DecodeAnsiStrict(std::string_view bytes, std::u16string& text) {
   size_t out = 0;
   for (size_t i = 0; i < count; ++i) {
     const auto cp = static_cast<uint32_t>(points[i]);
-    if (cp < 0x10000) {
+    if (cp < kFirstPairedCodePoint) {
       text[out++] = static_cast<char16_t>(cp);
     } else {  // a pair of units: make room for the second
       text.resize(text.size() + 1);
-      text[out++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      text[out++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      text[out++] = HighSurrogateOf(cp);
+      text[out++] = LowSurrogateOf(cp);
     }
   }
   return true;
@@ -97,16 +90,10 @@ bool EncodeAnsiStrict(std::u16string_view text, std::string& bytes) {
   }
   if (points.size() < text.size()) points.resize(text.size());
   size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      points[count++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00));
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      return false;  // a lone surrogate is no character
-    } else {
-      points[count++] = static_cast<wchar_t>(u);
-    }
+  for (size_t i = 0, units = 0; i < text.size(); i += units) {
+    const uint32_t cp = CodePointAt(text, i, units);
+    if (IsSurrogate(cp)) return false;  // a lone surrogate is no character
+    points[count++] = static_cast<wchar_t>(cp);
   }
   // At most two bytes a character.
   bytes.resize(count * 2);

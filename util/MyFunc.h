@@ -1,7 +1,10 @@
-// MyFunc: stateless helpers shared by the exchange library and the tool.
-// Text and number conversions whose behaviour at bad input is part of the
-// exchange format, zero-based text slicing, character classes, small platform
-// wrappers and plane geometry. Positions count UTF-16 units from 0.
+// MyFunc: helpers shared by the exchange library and the tool. Text and
+// number conversions whose behaviour at bad input is part of the exchange
+// format, zero-based text slicing, character classes, angles and plane
+// geometry, whose results depend on their arguments alone; and small
+// platform wrappers, which read or change the system's state (files, the
+// Escape key) but keep none of their own. Positions count UTF-16 units
+// from 0.
 #pragma once
 
 #include <cstdint>

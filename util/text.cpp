@@ -3,6 +3,7 @@
 // outside the text.
 #include <string>
 
+#include "platform/text_units.h"
 #include "util/MyFunc.h"
 
 int32_t StrLen(std::u16string_view s) { return static_cast<int32_t>(s.size()); }
@@ -51,7 +52,7 @@ bool IsHalfWidth(std::u16string_view c) {
 
 int SurrogateKind(std::u16string_view c) {
   if (c.empty()) return 0;
-  if (c.front() >= 0xD800 && c.front() <= 0xDBFF) return 1;
-  if (c.front() >= 0xDC00 && c.front() <= 0xDFFF) return 2;
+  if (platform::IsHighSurrogate(c.front())) return 1;
+  if (platform::IsLowSurrogate(c.front())) return 2;
   return 0;
 }

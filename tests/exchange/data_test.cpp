@@ -1,6 +1,6 @@
-// The TJGdata data model: defaults of a new object, block growth of the
-// lists, the entity sequence, attribute snapshots and copies, and
-// re-initialisation.
+// The TJGdata data model: defaults of a new object and of every pen, lists
+// that hold exactly their count as their storage grows, the entity sequence,
+// attribute snapshots, and re-initialisation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/append_entity.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {
@@ -125,46 +126,72 @@ TEST(DataModel, NewObjectHasTheDefaults) {
   EXPECT_EQ(d.aSCol, 0);
 }
 
-TEST(DataModel, NewObjectHasThePenStateDefaults) {
-  TJGdata d;
-  for (bool* flag :
-       {&Probe::w_FlgLGrp(d), &Probe::w_FlgLay(d), &Probe::w_FlgCol(d),
-        &Probe::w_FlgLtp(d), &Probe::w_FlgWid(d), &Probe::w_FlgMjs(d),
-        &Probe::w_FlgMbs(d), &Probe::w_FlgFont(d), &Probe::w_FlgPCol(d),
-        &Probe::w_FlgSCol(d)}) {
-    EXPECT_TRUE(*flag);
+// Every force flag armed and every setting at its default.
+void ExpectPenDefaults(const TPenState& pen) {
+  for (const bool flag : {pen.w_FlgLGrp, pen.w_FlgLay, pen.w_FlgCol, pen.w_FlgLtp,
+                          pen.w_FlgWid, pen.w_FlgMjs, pen.w_FlgMbs, pen.w_FlgFont,
+                          pen.w_FlgPCol, pen.w_FlgSCol}) {
+    EXPECT_TRUE(flag);
   }
-  EXPECT_EQ(Probe::w_IPNo(d), 0);
-  EXPECT_EQ(Probe::w_LGrp(d), 0);
-  EXPECT_EQ(Probe::w_Lay(d), 0);
-  EXPECT_EQ(Probe::w_Col(d), 1);
-  EXPECT_EQ(Probe::w_Ltp(d), 1);
-  EXPECT_EQ(Probe::w_Wid(d), 0);
-  EXPECT_EQ(Probe::w_Mjs(d), 1);
-  EXPECT_EQ(Probe::w_MjsW(d), 2.0);
-  EXPECT_EQ(Probe::w_MjsH(d), 2.0);
-  EXPECT_EQ(Probe::w_MjsD(d), 0.0);
-  EXPECT_EQ(Probe::w_MjsC(d), 1);
-  EXPECT_EQ(Probe::w_Mbs(d), 0);
-  EXPECT_EQ(Probe::w_Font(d),
-            u"<\uFF2D\uFF33\u0020\u30B4\u30B7\u30C3\u30AF>");
-  EXPECT_EQ(Probe::w_Font(d).size(), 9u);
-  EXPECT_EQ(Probe::w_Attr(d), 0);
-  EXPECT_EQ(Probe::w_CrvNo(d), 0);
-  EXPECT_FALSE(Probe::w_CrvFl(d));
-  EXPECT_FALSE(Probe::w_DimFl(d));
-  EXPECT_EQ(Probe::w_PtCol(d), 1);
-  EXPECT_EQ(Probe::w_SlCol(d), 0);
+  EXPECT_EQ(pen.LGrp(), 0);
+  EXPECT_EQ(pen.Lay(), 0);
+  EXPECT_EQ(pen.w_Col, 1);
+  EXPECT_EQ(pen.w_Ltp, 1);
+  EXPECT_EQ(pen.w_Wid, 0);
+  EXPECT_EQ(pen.w_Mjs, 1);
+  EXPECT_EQ(pen.w_MjsW, 2.0);
+  EXPECT_EQ(pen.w_MjsH, 2.0);
+  EXPECT_EQ(pen.w_MjsD, 0.0);
+  EXPECT_EQ(pen.w_MjsC, 1);
+  EXPECT_EQ(pen.w_Mbs, 0);
+  EXPECT_EQ(pen.w_Font, u"<\uFF2D\uFF33\u0020\u30B4\u30B7\u30C3\u30AF>");
+  EXPECT_EQ(pen.w_Font.size(), 9u);
+  EXPECT_EQ(pen.w_PtCol, 1);
+  EXPECT_EQ(pen.w_SlCol, 0);
+}
+
+void ExpectReaderStateEmpty(const TPenState& pen) {
+  EXPECT_EQ(pen.w_IPNo, 0);
+  EXPECT_EQ(pen.w_Attr, 0);
+  EXPECT_EQ(pen.w_CrvNo, 0);
+  EXPECT_FALSE(pen.w_CrvFl);
+  EXPECT_FALSE(pen.w_DimFl);
+}
+
+// A pen of its own, a new object's pen and the pen S_Init leaves all hold
+// the same defaults: none of them may drift from the others.
+TEST(DataModel, NewObjectHasThePenStateDefaults) {
+  {
+    SCOPED_TRACE("a pen of its own");
+    const TPenState pen;
+    ExpectPenDefaults(pen);
+    ExpectReaderStateEmpty(pen);
+  }
+  TJGdata d;
+  {
+    SCOPED_TRACE("a new object's pen");
+    ExpectPenDefaults(Probe::Pen(d));
+    ExpectReaderStateEmpty(Probe::Pen(d));
+  }
+  SCOPED_TRACE("the pen after reading and S_Init");
+  d.WidF = true;
+  Feed(d, "lg3\nly4\nlc10 255\nlt5\nlw6\ncn0 1 2 3 4\ncc5\ncn\"$F\npn7\n");
+  d.S_LGrp(1);
+  d.S_Wid(9);
+  d.S_Init();
+  ExpectPenDefaults(Probe::Pen(d));
 }
 
 // Every list, the entity sequence and the output buffer hold exactly their
-// count after each append, past any block size, and a list whose count was
-// lowered (the buffer emptied) continues at the count.
+// count after each append, however often their storage has grown (by
+// doubling from one record, 1, 2, 3, 1024 and 1025 records lie on both
+// sides of a growth), and a list whose count was lowered (the buffer
+// emptied) continues at the count.
 TEST(DataModel, ListsHoldExactlyTheirCount) {
   for (const EntityList& list : AllLists()) {
     TJGdata d;
     int done = 0;
-    for (const int appends : {1, 999, 1000, 1001, 2001}) {
+    for (const int appends : {1, 2, 3, 999, 1000, 1001, 1024, 1025, 2001}) {
       for (; done < appends; ++done) list.append(d);
       EXPECT_EQ(list.count(d), appends) << list.name;
       EXPECT_EQ(list.length(d), static_cast<size_t>(appends)) << list.name;
@@ -222,26 +249,38 @@ TEST(DataModel, EntitySequenceListsEveryEntityOnce) {
   }
 }
 
+TJwwEntAttr Attr(int32_t ipno, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
+                 int32_t wid, int32_t attr, int32_t scol) {
+  return TJwwEntAttr{ipno, lgrp, lay, col, ltp, wid, attr, scol};
+}
+
+// An entity keeps all eight attributes that were current when it was added,
+// read or built, while the pen moves on to the next one; the attribute bits
+// and the indicated point belong to the entity read after them alone.
 TEST(DataModel, CurrentAttributesAreASnapshot) {
+  const TJwwEntAttr first = Attr(2, 3, 14, 10, 6, 7, 17, 255);
+  {
+    SCOPED_TRACE("read");
+    TJGdata d;
+    Feed(d, "hhp2\nlg3\nlyE\nlc10 255\nlt6\nlw7\nz1\nz5\nci 0 0 1\n"
+            "lg4\nly2\nlc10 65280\nlt2\nlw1\nci 0 0 2\n");
+    ASSERT_EQ(d.EntCircN, 2);
+    ExpectSameAttr(d.EntCirc[0].att, first);
+    ExpectSameAttr(d.EntCirc[1].att, Attr(0, 4, 2, 10, 2, 1, 0, 65280));
+  }
+  SCOPED_TRACE("built");
   TJGdata d;
   Probe::w_IPNo(d) = 2;
-  d.A_LGrp(3);
-  d.A_Lay(14);
-  Probe::w_Col(d) = 5;
-  Probe::w_Ltp(d) = 6;
-  Probe::w_Wid(d) = 7;
-  Probe::w_Attr(d) = 16;
-  const TJwwEntAttr before = Probe::Pen(d).Attributes();
-  Probe::w_Col(d) = 9;
-  const TJwwEntAttr after = Probe::Pen(d).Attributes();
-  EXPECT_EQ(before.Col, 5);
-  EXPECT_EQ(after.Col, 9);
-  EXPECT_EQ(before.IPNo, 2);
-  EXPECT_EQ(before.LGrp, 3);
-  EXPECT_EQ(before.Lay, 14);
-  EXPECT_EQ(before.Ltp, 6);
-  EXPECT_EQ(before.Wid, 7);
-  EXPECT_EQ(before.Attr, 16);
+  d.A_LGrp(3); d.A_Lay(14); d.A_Col(10, 0); d.A_Ltp(6, 0); d.A_Wid(7); d.A_Attr(17);
+  d.A_SCol(255);
+  d.A_Circle(0, 0, 1);
+  Probe::w_IPNo(d) = 5;
+  d.A_LGrp(4); d.A_Lay(2); d.A_Col(3, 0); d.A_Ltp(2, 0); d.A_Wid(1); d.A_Attr(2);
+  d.A_SCol(65280);
+  d.A_Circle(0, 0, 2);
+  ASSERT_EQ(d.EntCircN, 2);
+  ExpectSameAttr(d.EntCirc[0].att, first);
+  ExpectSameAttr(d.EntCirc[1].att, Attr(5, 4, 2, 3, 2, 1, 2, 65280));
 }
 
 TEST(DataModel, DataInitEmptiesEverythingButKeepsRGB) {

@@ -9,6 +9,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Encoding.h"
+#include "tests/support/encoded_bytes.h"
 #include "tests/support/scratch.h"
 #include "util/MyFunc.h"
 
@@ -25,7 +26,7 @@ std::string Encode(const EncodingCase& c) {
   TJGdata jg;
   jg.MojiCode = c.utf8;
   for (const auto& line : c.lines) jg.SendMem(line);
-  return jg.EncodeOutput();
+  return EncodeOutput(jg);
 }
 
 const std::string kMark = "\xEF\xBB\xBF";
@@ -72,7 +73,7 @@ TEST(FileBytes, LargeBufferIsEncodedWhole) {
       expected += (utf8 ? platform::Utf16ToUtf8(line)
                         : platform::Utf16ToAnsi(line)) + "\r\n";
     }
-    EXPECT_EQ(jg.EncodeOutput(), expected) << (utf8 ? "UTF-8" : "ANSI");
+    EXPECT_EQ(EncodeOutput(jg), expected) << (utf8 ? "UTF-8" : "ANSI");
   }
 }
 

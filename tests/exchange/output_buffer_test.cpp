@@ -1,6 +1,7 @@
-// The output buffer: order past a thousand lines and across the blocks the
-// lines are kept in, discarding, the comment and area lines, and that no
-// text can split its line in the exchange file.
+// The output buffer: order across the blocks the lines are kept in (4 KB
+// first, each next one twice as large up to a megabyte), discarding, the
+// comment and area lines, and that no text can split its line in the
+// exchange file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,17 +9,19 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
+#include "tests/support/encoded_bytes.h"
 #include "tests/support/exchange_fixtures.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-TEST(OutputBuffer, KeepsOrderPastAThousandLines) {
+// A thousand short lines, about 10 KB, fill the first block and run into
+// the second: each reads back in its place, those at the seam included.
+TEST(OutputBuffer, KeepsOrderAcrossTheFirstBlocks) {
   TJGdata jg;
   for (int i = 1; i <= 1001; ++i) jg.SendMem(u"line" + IntStr(i));
   EXPECT_EQ(jg.t_MemN, 1001);
-  const LineList lines = BufferedLines(jg, 998);
-  EXPECT_EQ(lines, (LineList{"line999", "line1000", "line1001"}));
+  for (int i = 1; i <= 1001; ++i) ASSERT_EQ(jg.t_Mem[i - 1], u"line" + IntStr(i)) << i;
 }
 
 // Some megabytes of lines, a line longer than a block, and lines dropped back
@@ -40,11 +43,11 @@ TEST(OutputBuffer, LinesReadBackAcrossBlocks) {
   EXPECT_EQ(jg.t_Mem[149999], u"line 149999 \u7DDA");
   EXPECT_EQ(jg.t_Mem[150000], long_line);
   EXPECT_EQ(jg.t_Mem[150001], u"after");
-  EXPECT_EQ(jg.EncodeOutput(), expected);
+  EXPECT_EQ(EncodeOutput(jg), expected);
 
   jg.t_MemN = 3;  // the count rules: the next line follows line 2
   jg.SendMem(u"fourth");
-  EXPECT_EQ(jg.EncodeOutput(),
+  EXPECT_EQ(EncodeOutput(jg),
             "\xEF\xBB\xBFline 0 \xE7\xB7\x9A\r\nline 1 \xE7\xB7\x9A\r\n"
             "line 2 \xE7\xB7\x9A\r\nfourth\r\n");
   EXPECT_EQ(jg.t_Mem.size(), 4u);
@@ -58,7 +61,7 @@ TEST(OutputBuffer, StopDiscardsLinesButKeepsThePen) {
   jg.StopJwwGaibu();
   EXPECT_EQ(jg.t_MemN, 0);
   EXPECT_TRUE(jg.t_Mem.empty());
-  EXPECT_EQ(jg.EncodeOutput(), "hq\r\n");
+  EXPECT_EQ(EncodeOutput(jg), "hq\r\n");
   jg.S_LGrp(3);
   EXPECT_EQ(jg.t_MemN, 0);
   jg.S_Lay(0);
@@ -120,7 +123,7 @@ TEST(OutputBuffer, LineBreaksInsideTextsCannotSplitTheLine) {
   for (const Injection& c : cases) {
     TJGdata jg;
     c.call(jg);
-    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+    EXPECT_EQ(EncodeOutput(jg), c.bytes) << c.name;
   }
 }
 
@@ -142,7 +145,7 @@ TEST(OutputBuffer, TextsTakenFromTheBufferItselfSurviveItsGrowth) {
     TJGdata jg;
     jg.SendMem(u"own line");
     c.call(jg);
-    EXPECT_EQ(jg.EncodeOutput(), c.bytes) << c.name;
+    EXPECT_EQ(EncodeOutput(jg), c.bytes) << c.name;
   }
 }
 

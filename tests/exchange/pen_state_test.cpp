@@ -1,6 +1,6 @@
-// The setting commands: their exact lines, the change rule (a value is written
-// once until it changes or its force flag is armed), the preparation of their
-// arguments and what S_Init resets.
+// The setting commands, "bz" and the host's layer: their exact lines, the
+// change rule (a value is written once until it changes or its force flag is
+// armed), the preparation of their arguments and what S_Init resets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
                    jg.S_LGrp(3); jg.S_Lay(0);
                  },
                  {"ly0", "lg3", "ly0"}},
+        Scenario{"ZusunOnlyWhenTheFileHeldIt",
+                 [](TJGdata& jg) {
+                   jg.S_Zusun(); Feed(jg, "bz"); jg.S_Zusun(); jg.S_Zusun();
+                 },
+                 {"bz", "bz"}},
+        Scenario{"HostsLayerThroughTheChangeRule",
+                 [](TJGdata& jg) {
+                   jg.CurLGrp = 3; jg.CurLay = 12;
+                   jg.S_CurLGrpLay(); jg.S_CurLGrpLay();
+                   jg.S_Lay(1); jg.S_CurLGrpLay();
+                   jg.S_LGrp(2); jg.S_CurLGrpLay();
+                 },
+                 {"lg3", "lyC", "ly1", "lyC", "lg2", "lg3", "lyC"}},
         Scenario{"ColourFromDialogPositionOrNumber",
                  [](TJGdata& jg) {
                    jg.CurCol = 7;

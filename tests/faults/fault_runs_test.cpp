@@ -24,6 +24,7 @@
 #include "tests/faults/crash_states.h"
 #include "tests/faults/file_faults.h"
 #include "tests/support/e2e.h"
+#include "tests/support/encoded_bytes.h"
 #include "tests/support/run_program.h"
 #include "tests/support/run_table.h"
 #include "tests/support/scratch.h"
@@ -49,7 +50,7 @@ const std::string kText = Crlf({"ch 10 10 1 0 \"接線の作図"});
 // Settings as an older version wrote them (no mark, ANSI), which every run
 // rewrites; and as this version writes them, which a run leaves alone.
 std::string OldSettings() {
-  return platform::Utf8ToAnsi(
+  return Utf8ToAnsi(
       Crlf({"70", "80", "3", "10", "25", "2", "C=3 L=5 W=25", "C=1 L=2 W=線幅"}));
 }
 std::string CurrentSettings() {
@@ -71,7 +72,7 @@ FaultCase InEncoding(const char* name, std::vector<std::u16string> parameters,
                      const std::string& body, Encoding encoding) {
   const bool utf8 = encoding == Encoding::kUtf8;
   return {std::string(name) + (utf8 ? "Utf8" : "Cp932"), std::move(parameters),
-          utf8 ? std::string(kMark) + body : platform::Utf8ToAnsi(body),
+          utf8 ? std::string(kMark) + body : Utf8ToAnsi(body),
           utf8 ? CurrentSettings() : OldSettings()};
 }
 

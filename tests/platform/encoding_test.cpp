@@ -173,9 +173,12 @@ TEST_F(AnsiCodePage, TextEncodesAsItsCodePointsOneByOne) {
     want += "?x?a";
   }
   EXPECT_EQ(Utf16ToAnsi(text), want);
-  // Utf8ToAnsi takes the same way without a whole UTF-16 copy.
+  // AppendUtf8AsAnsi takes the same way without a whole UTF-16 copy, after
+  // what its output already holds.
   const std::string utf8 = Utf16ToUtf8(text) + "\xFF\xE3\x81z";
-  EXPECT_EQ(platform::Utf8ToAnsi(utf8), Utf16ToAnsi(Utf8ToUtf16(utf8)));
+  std::string appended = "kept";
+  platform::AppendUtf8AsAnsi(utf8, appended);
+  EXPECT_EQ(appended, "kept" + Utf16ToAnsi(Utf8ToUtf16(utf8)));
 }
 
 // The exchange reader splits lines into tokens and reads numbers in the

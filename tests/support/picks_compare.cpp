@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Encoding.h"
+#include "tests/support/encoded_bytes.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -310,6 +311,6 @@ std::string WhyRefused(std::string_view bytes) {
   in.S_Init();
   in.S_EntAllBut(EditedLine(in));
   TJGdata anyway;
-  ReadExchange(anyway, in.EncodeOutput(), HostSettingsLines(in));
+  ReadExchange(anyway, EncodeOutput(in), HostSettingsLines(in));
   return OtherPicksDiffer(in, anyway);
 }

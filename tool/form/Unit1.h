@@ -93,7 +93,6 @@ class TForm1 : public platform::DialogHandlers {
 
   // Output steps the constructions share.
   double Reach() const;
-  void SendZusun();
   void SendDialogPenState();
   void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "exchange/dialog_lists.h"
+
 TForm1::TForm1(std::u16string exePath, std::vector<std::u16string> parameters)
     : exePath_(std::move(exePath)), parameters_(std::move(parameters)) {
   Form.Caption = u"m517 - 接線の作図";
@@ -16,10 +18,7 @@ TForm1::TForm1(std::u16string exePath, std::vector<std::u16string> parameters)
   Button3.Caption = u"登録→";
   Button4.Caption = u"削除←";
   ComboBox3.Editable = true;
-  for (const char16_t* w : {u"", u"10", u"15", u"20", u"25", u"30", u"35",
-                            u"40", u"45", u"50", u"80", u"100"}) {
-    ComboBox3.Add(w);
-  }
+  for (const std::u16string_view w : kWidthEntries) ComboBox3.Add(std::u16string(w));
 }
 
 TForm1::~TForm1() = default;

@@ -1,20 +1,15 @@
-// Output steps every construction shares: the "bz" line, the pen state of
-// the dialog's choices or of a picked line, and the drawn segments. Colours
+// Output steps every construction shares: the pen state of the dialog's
+// choices or of a picked line, and the drawn segments. Colours
 // go through S_ColRGB so that an RGB colour always travels with its value.
 #include "tool/geometry/curve.h"
 #include "tool/form/Unit1.h"
 
 double TForm1::Reach() const { return TangentReach(JG->ZumenXsize, JG->ZumenYsize); }
 
-void TForm1::SendZusun() {
-  if (JG->Zusun) JG->SendMem(u"bz");
-}
-
 // The current layer group and layer, and the dialog's colour, line type and
 // width as list positions; an RGB current colour keeps the host's value.
 void TForm1::SendDialogPenState() {
-  JG->S_LGrp(JG->CurLGrp);
-  JG->S_Lay(JG->CurLay);
+  JG->S_CurLGrpLay();
   JG->S_ColRGB(col, 1, JG->CurSCol);
   JG->S_Ltp(ltp, 1);
   JG->S_Wid(wid);
@@ -25,7 +20,7 @@ void TForm1::SendDialogPenState() {
 // attributes as exchange numbers. Its bits go before each piece.
 void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
   JG->SendMem(u"hd");
-  SendZusun();
+  JG->S_Zusun();
   JG->S_LGrp(att.LGrp);
   JG->S_Lay(att.Lay);
   JG->S_ColRGB(att.Col, 0, att.SCol);

@@ -49,7 +49,7 @@ void TForm1::SaveDatFile() {
   lines.insert(lines.end(), ListBox1.Items.begin(), ListBox1.Items.end());
   std::u16string text;
   for (const std::u16string& line : lines) text += line + u"\r\n";
-  const std::string bytes = "\xEF\xBB\xBF" + platform::Utf16ToUtf8(text);
+  const std::string bytes = std::string(platform::kUtf8Mark) + platform::Utf16ToUtf8(text);
   // A file that holds these bytes already stays as it is: most runs change
   // no setting, and a rewrite would only cost a flush to disk.
   std::string before;

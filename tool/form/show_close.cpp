@@ -67,8 +67,7 @@ void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
   if (OKflag && JG && !exchangeUnread_) {
-    JG->S_LGrp(JG->CurLGrp);
-    JG->S_Lay(JG->CurLay);
+    JG->S_CurLGrpLay();
     JG->SaveTempFile(TempFileName());
   }
   JG.reset();

@@ -15,7 +15,7 @@
 void TForm1::TangentAtAngle() {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
   if (!c || !IsUsableCurve(*c)) return;
-  SendZusun();
+  JG->S_Zusun();
   SendDialogPenState();
   SendSegment(TangentLineAt(*c, par, Reach()));
 }
@@ -23,7 +23,7 @@ void TForm1::TangentAtAngle() {
 void TForm1::TangentsInDirection() {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
   if (!c || !IsUsableCurve(*c)) return;
-  SendZusun();
+  JG->S_Zusun();
   SendDialogPenState();
   for (const TSegment& line :
        TangentLinesInDirection(*c, par + JG->Jikukaku, Reach())) {
@@ -34,7 +34,7 @@ void TForm1::TangentsInDirection() {
 void TForm1::TangentsFromIndicatedPoint() {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
   if (!c || !IsUsableCurve(*c)) return;
-  SendZusun();
+  JG->S_Zusun();
   const TJwwIndPoint& p = JG->IPoints[2];
   const auto tangents = TangentsFromPoint(*c, p.x, p.y, Reach());
   if (!tangents) return;
@@ -46,7 +46,7 @@ void TForm1::CommonTangents() {
   const std::optional<TCurvePair> pair = PickedCurvePair(*JG);
   if (!pair) return;
   if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) return;
-  SendZusun();
+  JG->S_Zusun();
   SendDialogPenState();
   for (const TSegment& line :
        CommonTangentLines(pair->first, pair->second, Reach())) {
