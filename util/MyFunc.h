@@ -24,6 +24,19 @@ int32_t StrToIntSafe(std::u16string_view s);
 // 0x80 is never part of a number, just as its character would not be.
 int32_t StrToIntSafe(std::string_view s);
 
+// Text a person typed into the tool (the angle parameter, the width field)
+// as the exchange file's number syntax reads it: spaces U+0020 and U+3000
+// before and after dropped, full-width digits, signs, full stop and
+// exponent letters (as an input method gives them) and the minus sign
+// U+2212 in their ASCII forms; every other unit is left as it is, so a
+// comma or a letter still makes the text no number. The exchange file's
+// own numbers never go through this.
+std::u16string TypedNumberText(std::u16string_view s);
+// StrToFloatSafe and StrToIntSafe of TypedNumberText(s): 0 when it is no
+// number ("30,5", "abc", empty).
+double TypedFloat(std::u16string_view s);
+int32_t TypedInt(std::u16string_view s);
+
 // Decimal text of a, with a minus sign for negatives.
 std::u16string IntStr(int32_t a);
 

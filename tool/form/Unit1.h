@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ class TForm1 : public platform::DialogHandlers {
   // true when it ran.
   bool RunModeIfEntryHolds(const ModeRow& mode);
 
+  // True when the host delivered every indicated point numbered (0: none).
+  bool PointsDelivered(std::span<const int32_t> numbers) const;
   // Entry conditions of the modes.
   bool CurvePicked() const;
   bool TwoCurvesPicked() const;

@@ -39,7 +39,9 @@ void TForm1::FillDialog() {
 void TForm1::Button1Click() {
   col = ComboBox1.ItemIndex;
   ltp = ComboBox2.ItemIndex;
-  wid = ComboBox3.Text.empty() ? -1 : StrToIntSafe(ComboBox3.Text);
+  // A box left empty, or holding only spaces, keeps the current width.
+  const std::u16string width = TypedNumberText(ComboBox3.Text);
+  wid = width.empty() ? -1 : StrToIntSafe(width);
   OKflag = true;
   RequestClose();
 }

@@ -60,7 +60,7 @@ void TForm1::ReadParameters() {
     pa = StrToIntSafe(parameters_[0]);
     if (!FindMode(pa)) pa = 0;
   }
-  if (parameters_.size() >= 2) par = StrToFloatSafe(parameters_[1]);
+  if (parameters_.size() >= 2) par = TypedFloat(parameters_[1]);
 }
 
 void TForm1::FormClose() {

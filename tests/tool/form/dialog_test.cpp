@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{{u"9", u"45"}, 0, 45},
                       ParameterCase{{u"2"}, 2, 0},
                       ParameterCase{{u"1", u"abc"}, 1, 0},
-                      ParameterCase{{u"8", u"-12.5"}, 8, -12.5}));
+                      ParameterCase{{u"8", u"-12.5"}, 8, -12.5},
+                      // An angle typed with the input method on, or with
+                      // spaces around it, reads as typed; a comma does not.
+                      ParameterCase{{u"1", u"３０"}, 1, 30},
+                      ParameterCase{{u"1", u" 30 "}, 1, 30},
+                      ParameterCase{{u"2", u"－１２．５"}, 2, -12.5},
+                      ParameterCase{{u"1", u"30,5"}, 1, 0}));
 
 struct WidthCase {
   std::u16string text;
@@ -136,7 +142,14 @@ TEST_P(DialogOk, TakesTheControlsAndWritesLayerLines) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, DialogOk,
                          ::testing::Values(WidthCase{u"", -1}, WidthCase{u"abc", 0},
-                                           WidthCase{u"25", 25}));
+                                           WidthCase{u"25", 25},
+                                           // Typed with the input method on,
+                                           // or with a space: read as typed.
+                                           WidthCase{u"２５", 25},
+                                           WidthCase{u"25 ", 25},
+                                           WidthCase{u"　２５　", 25},
+                                           WidthCase{u"  ", -1},
+                                           WidthCase{u"2 5", 0}));
 
 struct PresetCase {
   int colour;
