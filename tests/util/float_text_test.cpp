@@ -208,8 +208,9 @@ TEST(ExactFloatStr, EveryDoubleReadsBackAndBothBuildsWriteTheSameTexts) {
   int checked = 0;
   for (int i = 0; i < 100000; ++i) {
     uint64_t bits = NextBits(state);
-    if (i % 4 == 1) bits = (bits & 0x800FFFFFFFFFFFFFull) | (static_cast<uint64_t>(1023 - 30 + i % 60) << 52);
-    if (i % 4 == 2) bits &= 0x800FFFFFFFFFFFFFull;
+    const uint64_t signAndFraction = bits & 0x800FFFFFFFFFFFFFull;
+    if (i % 4 == 1) bits = signAndFraction | static_cast<uint64_t>(1023 - 30 + i % 60) << 52;
+    if (i % 4 == 2) bits = signAndFraction;  // exponent 0: subnormal
     double x = 0;
     std::memcpy(&x, &bits, sizeof x);
     if (!std::isfinite(x)) continue;
