@@ -1,6 +1,7 @@
 // The table of modes: each mode's number, the condition its picks must meet
 // and its construction. Mode 5 only removes the picked entities; a line
-// edit also needs every other pick to be given back as it was.
+// edit also needs every other pick to be given back as it was, and the
+// edited line's bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 
@@ -39,6 +40,6 @@ bool TForm1::TwoCurvesPicked() const { return PickedCurvePair(*JG).has_value(); 
 
 bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
 
-bool TForm1::LineEditable() const { return LinePicked() && OtherPicksWriteBack(); }
+bool TForm1::LineEditable() const { return LinePicked() && PicksWriteBack(); }
 
 void TForm1::DeletePicks() { JG->SendMem(u"hd"); }
