@@ -320,19 +320,42 @@ std::string OtherPicksDiffer(const TJGdata& in, const TJGdata& out) {
   return {};
 }
 
-std::string NumbersDiffer(const TJGdata& a, const TJGdata& b) {
-  if (a.EntN != b.EntN) {
-    return std::to_string(a.EntN) + " entities read, then " + std::to_string(b.EntN);
+std::vector<int32_t> SequenceOrder(const TJGdata& jg) {
+  std::vector<int32_t> order;
+  for (int32_t i = 0; i < jg.EntN; ++i) order.push_back(i);
+  return order;
+}
+
+std::vector<int32_t> GroupedOrder(const TJGdata& jg) {
+  std::vector<int32_t> single, grouped;
+  for (int32_t i = 0; i < jg.EntN; ++i) (CurveAt(jg, i) > 0 ? grouped : single).push_back(i);
+  std::stable_sort(grouped.begin(), grouped.end(),
+                   [&](int32_t a, int32_t b) { return CurveAt(jg, a) < CurveAt(jg, b); });
+  single.insert(single.end(), grouped.begin(), grouped.end());
+  return single;
+}
+
+std::string NumbersDiffer(const TJGdata& a, const std::vector<int32_t>& order, const TJGdata& b) {
+  if (static_cast<int32_t>(order.size()) != b.EntN) {
+    return std::to_string(order.size()) + " entities written, " + std::to_string(b.EntN) +
+           " read back";
   }
   std::map<int32_t, int32_t> aGroups, bGroups;
-  for (int32_t i = 0; i < a.EntN; ++i) {
-    const std::string first = Describe(a, i, true, aGroups);
-    const std::string second = Describe(b, i, true, bGroups);
+  for (int32_t k = 0; k < b.EntN; ++k) {
+    const std::string first = Describe(a, order[k], true, aGroups);
+    const std::string second = Describe(b, k, true, bGroups);
     if (first != second) {
-      return "entity " + std::to_string(i) + ": " + first + "\n  then " + second;
+      return "entity " + std::to_string(order[k]) + ": " + first + "\n  read back " + second;
     }
   }
   return {};
+}
+
+bool AllWriteBackExactly(const TJGdata& jg) {
+  for (int32_t i = 0; i < jg.EntN; ++i) {
+    if (!jg.WritesBackExactly(i)) return false;
+  }
+  return true;
 }
 
 std::string WhyRefused(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
 
@@ -32,10 +33,21 @@ int32_t EditedLine(const TJGdata& in);
 // text when all came back, else the first difference.
 std::string OtherPicksDiffer(const TJGdata& in, const TJGdata& out);
 
-// Compares the kinds and the numbers of every entity of two readings, in
-// sequence order, bit for bit (but the sign of a zero). Returns an empty
-// text when they agree, else the first difference.
-std::string NumbersDiffer(const TJGdata& a, const TJGdata& b);
+// The positions of jg's entities in sequence order, and in the order
+// S_EntAllp writes them (single entities in sequence order, then the lines
+// of each polyline group by curve number).
+std::vector<int32_t> SequenceOrder(const TJGdata& jg);
+std::vector<int32_t> GroupedOrder(const TJGdata& jg);
+
+// Compares the kinds and the numbers of a's entities at the positions order
+// with b's entities, which must be as many, in sequence order, bit for bit
+// (but the sign of a zero). Returns an empty text when they agree, else the
+// first difference.
+std::string NumbersDiffer(const TJGdata& a, const std::vector<int32_t>& order, const TJGdata& b);
+
+// True iff every entity of jg can be written back exactly
+// (TJGdata::WritesBackExactly).
+bool AllWriteBackExactly(const TJGdata& jg);
 
 // Why a line edit on the host's file bytes must be refused: the edited line
 // has both z4 and z5, or the first difference that writing its other picks
