@@ -256,6 +256,19 @@ struct TReemitOverrides {
 };
 inline constexpr TReemitOverrides kKeepEverything{};
 
+// How the output writes a real. kRounded: as FloatStr, with at most 15
+// significant digits, the form of every number the tool computes. kExact:
+// as ExactFloatStr, the form of a number the host handed over and gets
+// back, which it then reads as the very same double; re-emission writes
+// every number of a held entity so.
+enum class TRealForm { kRounded, kExact };
+
+// A point of an output line and the form its coordinates are written in.
+struct TLinePoint {
+  double x = 0, y = 0;
+  TRealForm form = TRealForm::kRounded;
+};
+
 class TJGdata {
  public:
   TJGdata();
@@ -323,6 +336,10 @@ class TJGdata {
 
   // ---- Entity output ----
   void S_Line(double x1, double y1, double x2, double y2);
+  // The line from `from` to `to`, each point's coordinates written in its
+  // own form; nothing when the line is not drawn (a coordinate that is not
+  // finite, ends that coincide or would be written alike).
+  void S_Line(const TLinePoint& from, const TLinePoint& to);
   void S_PLineStart();
   void S_PLineEnd();
   void S_PLineSet(double px1, double py1, double px2, double py2);
@@ -364,7 +381,9 @@ class TJGdata {
   //   a6  text colour of texts and dimension texts, unless -1.
   //   a7  "cc" value of texts and dimension texts, unless -1.
   //   a8  the RGB value solids get when a3 is 10; otherwise unused.
-  // kKeepEverything (all -1) writes every entity as it was read.
+  // kKeepEverything (all -1) writes every entity as it was read. Every
+  // number of an entity, free text sizes included, is written exactly
+  // (TRealForm::kExact), so that it reads back as the same double.
   //
   // S_EntAll: S_Zusun, every entry of EntNo in order (a polyline's lines as
   // single lines), then S_CurLGrpLay. Escape, polled before every hundredth
@@ -394,22 +413,33 @@ class TJGdata {
   // ---- Writing picked entities back (line edits) ----
   // Returns true iff entry i of EntNo can be written back so that reading
   // the output, from the host's settings, gives the same entity: every
-  // number finite, nothing the entity and setting commands would drop or
-  // bring into range, no attribute bits that "z5" would swallow, and texts
-  // and fonts that the output encoding carries. Never for a block reference
-  // (no line of the output draws one) or an i outside 0..EntN-1.
+  // number finite (re-emission writes each so that it reads back as the
+  // same double), nothing the entity and setting commands would drop or
+  // bring into range, attribute bits that read back (AttrWritesBack), and
+  // texts and fonts that the output encoding carries. Never for a block
+  // reference (no line of the output draws one) or an i outside 0..EntN-1.
   bool WritesBackExactly(int32_t i) const;
+  // Returns true iff the attribute bits att, written by S_Attr, read back
+  // as att: only bits 1, 2, 4, 8 and 16, and not both 8 and 16 ("z4" and
+  // "z5"), of which S_Attr writes "z5" alone.
+  static bool AttrWritesBack(int32_t att);
   // Returns true iff the output encoding (UTF-8 when MojiCode, else the
   // ANSI code page) carries text unchanged within one line.
   bool OutputCarries(std::u16string_view text) const;
-  // Writes every entry of EntNo except position skip with its own
-  // attributes, in the order of S_EntAllp: the other entities in sequence
-  // order, then each polyline group as one "pl" ... "#" group. Unlike
-  // S_EntAllp: no "bz", no Escape poll, no closing layer lines.
-  void S_EntAllBut(int32_t skip);
-  // The attribute bits att, then the line: both, or nothing at all when the
-  // line is not drawn, so that no bit line is left for the next entity.
-  void S_LineAttr(int32_t att, double x1, double y1, double x2, double y2);
+  // Writes every entry of EntNo except position skip, each with its own
+  // attributes and its numbers exact (as S_EntOne writes it), in the order
+  // of the sequence; the lines of a polyline group come together as one
+  // "pl" ... "#" group, in sequence order, at the place of the group's
+  // first line. Calls in_its_place (when given) where position skip
+  // stands, or first when skip lies outside 0..EntN-1: a line edit gives
+  // the picks back in the host's order with the edited line's pieces in its
+  // place, and a line at skip leaves its group. Unlike S_EntAllp: no "bz",
+  // no Escape poll, no closing layer lines.
+  void S_EntAllBut(int32_t skip, const std::function<void()>& in_its_place);
+  // The attribute bits att, then the line from `from` to `to` (S_Line):
+  // both, or nothing at all when the line is not drawn, so that no bit line
+  // is left for the next entity.
+  void S_LineAttr(int32_t att, const TLinePoint& from, const TLinePoint& to);
 
   // ---- In-memory builders ----
   void A_LGrp(int32_t lgrp);
@@ -573,9 +603,21 @@ class TJGdata {
   int32_t ExchangeNumber(int32_t value, int32_t mode, ListConversion convert) const;
   static int32_t SxfRGB(int32_t n);
 
-  // S_EntAllp's two passes, leaving out position skip (-1: none); Escape
-  // is polled when poll. Returns false when Escape interrupted them.
-  bool WriteGrouped(int32_t skip, bool poll, const TReemitOverrides& o);
+  // S_EntAllp's two passes. Returns false when Escape interrupted them.
+  bool WriteGrouped(const TReemitOverrides& o);
+  // A line of a polyline group: its curve number and its position in
+  // EntNo.
+  struct TCurveLine {
+    int32_t crv, pos;
+    static bool ByCurve(const TCurveLine& a, const TCurveLine& b) { return a.crv < b.crv; }
+  };
+  // The lines of polyline groups but the one at position skip, by curve
+  // number, each curve's lines in sequence order.
+  std::vector<TCurveLine> CurveLinesBut(int32_t skip) const;
+  // Writes the lines first ... last - 1 of one curve as one "pl" ... "#"
+  // group, each with S_EntPLine.
+  void WriteCurve(const TCurveLine* first, const TCurveLine* last,
+                  const TReemitOverrides& o);
   // Parts of WritesBackExactly.
   bool AttrKept(const TJwwEntAttr& a) const;
   bool WidthKept(int32_t wid) const;
@@ -617,6 +659,12 @@ class TJGdata {
 
   // ---- Pen state of the output; the reader's current attributes ----
   TPenState pen_;
+
+  // How the entity commands and the free text size (S_Mjs) write reals:
+  // kExact while a held entity is written back, kRounded otherwise.
+  TRealForm real_form_ = TRealForm::kRounded;
+  // Makes the output write reals exactly for its lifetime.
+  class ExactReals;
 };
 
 // Appends one value-initialised element to a list paired with its count n

@@ -1,6 +1,8 @@
 // Entity commands: each formats one entity as the host's line(s) and appends
 // them with SendMem, or writes nothing for a degenerate entity or one with a
-// non-finite number. Also the polyline store, written as a "pl" ... "#" group.
+// non-finite number. Reals are written in the output's current form (exact
+// while re-emission writes a held entity back). Also the polyline store,
+// written as a "pl" ... "#" group.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -21,73 +23,81 @@ using exchange_line::StartLine;
 namespace {
 
 // code followed by the values; an empty code gives the plain line form.
-void SendReals(TJGdata& jg, std::string_view code, std::initializer_list<double> values) {
+void SendReals(TJGdata& jg, TRealForm form, std::string_view code,
+               std::initializer_list<double> values) {
   std::string& line = StartLine(code);
-  AppendReals(line, values);
+  AppendReals(line, values, form);
   jg.SendMemUtf8(line);
 }
 
 // code, the values, then the integer cod last.
-void SendRealsAndCode(TJGdata& jg, std::string_view code,
+void SendRealsAndCode(TJGdata& jg, TRealForm form, std::string_view code,
                       std::initializer_list<double> values, int32_t cod) {
   std::string& line = StartLine(code);
-  AppendReals(line, values);
+  AppendReals(line, values, form);
   AppendInt(line, cod);
   jg.SendMemUtf8(line);
 }
 
 // code, the four reals, then the text after one double quote: the reader takes
 // the rest of the line, spaces included, as the text.
-void SendText(TJGdata& jg, std::string_view code, double x1, double y1,
+void SendText(TJGdata& jg, TRealForm form, std::string_view code, double x1, double y1,
               double x2, double y2, std::u16string_view text) {
   std::string& line = StartLine(code);
-  AppendReals(line, {x1, y1, x2, y2});
+  AppendReals(line, {x1, y1, x2, y2}, form);
   line.append(" \"");
   platform::AppendUtf8(text, line);
   jg.SendMemUtf8(line);
 }
 
 // A circular solid with its code, unless it cannot be drawn.
-void SendRound(TJGdata& jg, std::string_view code, double x, double y, double r,
-               double h, double ka, double sa, double da, int32_t cod) {
+void SendRound(TJGdata& jg, TRealForm form, std::string_view code, double x, double y,
+               double r, double h, double ka, double sa, double da, int32_t cod) {
   if (!RoundDrawn(x, y, r, h, ka, sa, da)) return;
-  SendRealsAndCode(jg, code, {x, y, r, h, ka, sa, da}, cod);
+  SendRealsAndCode(jg, form, code, {x, y, r, h, ka, sa, da}, cod);
 }
 
 // A ring solid with its inner radius, unless it cannot be drawn.
-void SendRing(TJGdata& jg, std::string_view code, double x, double y, double r, double h,
-              double ka, double sa, double da, double ri) {
+void SendRing(TJGdata& jg, TRealForm form, std::string_view code, double x, double y,
+              double r, double h, double ka, double sa, double da, double ri) {
   if (!RingDrawn(x, y, r, h, ka, sa, da, ri)) return;
-  SendReals(jg, code, {x, y, r, h, ka, sa, da, ri});
+  SendReals(jg, form, code, {x, y, r, h, ka, sa, da, ri});
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (!LineDrawn(x1, y1, x2, y2)) return;
-  SendReals(*this, "", {x1, y1, x2, y2});
+  S_Line({x1, y1, real_form_}, {x2, y2, real_form_});
+}
+
+void TJGdata::S_Line(const TLinePoint& from, const TLinePoint& to) {
+  if (!LineDrawn(from.x, from.y, to.x, to.y, from.form, to.form)) return;
+  std::string& line = StartLine("");
+  AppendReals(line, {from.x, from.y}, from.form);
+  AppendReals(line, {to.x, to.y}, to.form);
+  SendMemUtf8(line);
 }
 
 void TJGdata::S_Ten(double x, double y) {
   if (!AllFinite({x, y})) return;
-  SendReals(*this, "pt", {x, y});
+  SendReals(*this, real_form_, "pt", {x, y});
 }
 
 // An unknown code or a zero size factor is replaced; the mark is kept.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (!AllFinite({x, y, bai, ang})) return;
-  SendRealsAndCode(*this, "pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
+  SendRealsAndCode(*this, real_form_, "pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!CircleDrawn(x, y, r)) return;
-  SendReals(*this, "ci", {x, y, r});
+  SendReals(*this, real_form_, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
                     double h, double ka) {
   if (!ArcDrawn(x, y, r, sa, ea, h, ka)) return;
-  SendReals(*this, "ci", {x, y, r, sa, ea, h, ka});
+  SendReals(*this, real_form_, "ci", {x, y, r, sa, ea, h, ka});
 }
 
 // (x2, y2) is the text's direction vector; the text is written unchanged, its
@@ -95,7 +105,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (!TextDrawn(x1, y1, x2, y2, m)) return;
-  SendText(*this, kTextCodes[TextKindInRange(no)], x1, y1, x2, y2, m);
+  SendText(*this, real_form_, kTextCodes[TextKindInRange(no)], x1, y1, x2, y2, m);
 }
 
 // "msg", the dimension line and its "cs" text: the triple the reader takes as
@@ -103,24 +113,24 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2,
                     std::u16string_view m) {
-  if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
+  if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, real_form_)) return;
   std::u16string length_text;
   m = DimensionText(m, lx1, ly1, lx2, ly2, length_text);
   if (m.empty()) return;
   SendMem(u"msg");
-  SendReals(*this, "", {lx1, ly1, lx2, ly2});
-  SendText(*this, kTextCodes[kDimensionTextKind], tx1, ty1, tx2, ty2, m);
+  SendReals(*this, real_form_, "", {lx1, ly1, lx2, ly2});
+  SendText(*this, real_form_, kTextCodes[kDimensionTextKind], tx1, ty1, tx2, ty2, m);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!LineDrawn(x1, y1, x2, y2)) return;
-  SendReals(*this, "sl", {x1, y1, x2, y2});
+  if (!LineDrawn(x1, y1, x2, y2, real_form_, real_form_)) return;
+  SendReals(*this, real_form_, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (!TriangleDrawn(x1, y1, x2, y2, x3, y3)) return;
-  SendReals(*this, "sl", {x1, y1, x2, y2, x3, y3});
+  if (!TriangleDrawn(x1, y1, x2, y2, x3, y3, real_form_)) return;
+  SendReals(*this, real_form_, "sl", {x1, y1, x2, y2, x3, y3});
 }
 
 // Two neighbouring corners that coincide leave the triangle of the other
@@ -130,8 +140,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
   const double x[] = {x1, x2, x3, x4}, y[] = {y1, y2, y3, y4};
   int k[4];
-  switch (MergeCorners(x, y, k, CoincideOnceWritten)) {
-    case 4: return SendReals(*this, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
+  switch (MergeCorners(x, y, k, WrittenAlike(real_form_))) {
+    case 4: return SendReals(*this, real_form_, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
     case 3: return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
     default: return;
   }
@@ -139,22 +149,22 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidCCode(cod)) SendRound(*this, "sc", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidCCode(cod)) SendRound(*this, real_form_, "sc", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidDCode(cod)) SendRound(*this, "se", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidDCode(cod)) SendRound(*this, real_form_, "se", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, "so", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, real_form_, "so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, "sg", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, real_form_, "sg", x, y, r, h, ka, sa, da, ri);
 }
 
 // ---- Polyline groups and the polyline store ----

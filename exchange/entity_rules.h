@@ -26,20 +26,37 @@ inline bool Coincide(double x1, double y1, double x2, double y2) {
 }
 
 // What the writer must also take as one point: coordinates that differ
-// by more than the tolerance yet are written alike, with 15 significant
-// digits, so that the host would read one point twice. Only coordinates of
-// 1e4 and more can be; the texts are compared only where the relative
-// difference is small enough for that.
-inline bool SameOnceWritten(double a, double b) {
+// by more than the tolerance yet are written alike, each in its form, so
+// that the host would read one point twice. With 15 significant digits
+// only coordinates of 1e4 and more can be; written exactly, only equal
+// ones are. The texts are compared only where the relative difference is
+// small enough for that (which holds for one text of each form, too).
+inline bool SameOnceWritten(double a, double b, TRealForm form_a = TRealForm::kRounded,
+                            TRealForm form_b = TRealForm::kRounded) {
   if (a == b) return true;  // every line parallel to an axis: no formatting
+  if (form_a == TRealForm::kExact && form_b == TRealForm::kExact) return false;
   if (std::fabs(a - b) > kPrintedSpacing * std::fmax(std::fabs(a), std::fabs(b))) return false;
-  return FloatStr(a) == FloatStr(b);
+  return exchange_line::WrittenText(a, form_a) == exchange_line::WrittenText(b, form_b);
+}
+// Point 1 written in form1, point 2 in form2.
+inline bool CoincideOnceWritten(double x1, double y1, double x2, double y2, TRealForm form1,
+                                TRealForm form2) {
+  return Coincide(x1, y1, x2, y2) ||
+         (SameOnceWritten(x1, x2, form1, form2) && SameOnceWritten(y1, y2, form1, form2));
 }
 inline bool CoincideOnceWritten(double x1, double y1, double x2, double y2) {
-  return Coincide(x1, y1, x2, y2) || (SameOnceWritten(x1, x2) && SameOnceWritten(y1, y2));
+  return CoincideOnceWritten(x1, y1, x2, y2, TRealForm::kRounded, TRealForm::kRounded);
 }
 
 using PointTest = bool (*)(double, double, double, double);
+
+// How the writer tells the points of one entity apart when it writes them
+// all in form: written exactly, two points are one only where they
+// coincide.
+inline PointTest WrittenAlike(TRealForm form) {
+  if (form == TRealForm::kExact) return Coincide;
+  return CoincideOnceWritten;
+}
 
 // Both parts at most the tolerance.
 inline bool ZeroVector(double x, double y) {
@@ -156,8 +173,10 @@ inline int ReadSolidCorners(const double (&x)[4], const double (&y)[4], int coun
 // line edits refuse a pick that would be left out this way.
 using exchange_line::AllFinite;
 
-inline bool LineDrawn(double x1, double y1, double x2, double y2) {
-  return AllFinite({x1, y1, x2, y2}) && !CoincideOnceWritten(x1, y1, x2, y2);
+inline bool LineDrawn(double x1, double y1, double x2, double y2,
+                      TRealForm form1 = TRealForm::kRounded,
+                      TRealForm form2 = TRealForm::kRounded) {
+  return AllFinite({x1, y1, x2, y2}) && !CoincideOnceWritten(x1, y1, x2, y2, form1, form2);
 }
 inline bool CircleDrawn(double x, double y, double r) {
   return AllFinite({x, y, r}) && !ZeroRadius(r);
@@ -171,8 +190,9 @@ inline bool TextDrawn(double x1, double y1, double x2, double y2, std::u16string
 }
 // A dimension's text may be blank: its length stands in for it.
 inline bool DimDrawn(double lx1, double ly1, double lx2, double ly2, double tx1,
-                     double ty1, double tx2, double ty2) {
-  return LineDrawn(lx1, ly1, lx2, ly2) && AllFinite({tx1, ty1, tx2, ty2}) &&
+                     double ty1, double tx2, double ty2,
+                     TRealForm form = TRealForm::kRounded) {
+  return LineDrawn(lx1, ly1, lx2, ly2, form, form) && AllFinite({tx1, ty1, tx2, ty2}) &&
          !ZeroVector(tx2, ty2);
 }
 // The text a dimension carries: its own, or for a blank one the length of
@@ -188,15 +208,16 @@ inline std::u16string_view DimensionText(std::u16string_view m, double lx1, doub
   return length_text;
 }
 inline bool TriangleDrawn(double x1, double y1, double x2, double y2, double x3,
-                          double y3) {
+                          double y3, TRealForm form = TRealForm::kRounded) {
   return AllFinite({x1, y1, x2, y2, x3, y3}) &&
-         !DegenerateTriangle(x1, y1, x2, y2, x3, y3, CoincideOnceWritten);
+         !DegenerateTriangle(x1, y1, x2, y2, x3, y3, WrittenAlike(form));
 }
 // The four corners as they are: none merges with another.
-inline bool QuadrilateralDrawnWhole(const double (&x)[4], const double (&y)[4]) {
+inline bool QuadrilateralDrawnWhole(const double (&x)[4], const double (&y)[4],
+                                    TRealForm form = TRealForm::kRounded) {
   int kept[4];
   return AllFinite({x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]}) &&
-         MergeCorners(x, y, kept, CoincideOnceWritten) == 4;
+         MergeCorners(x, y, kept, WrittenAlike(form)) == 4;
 }
 inline bool RoundDrawn(double x, double y, double r, double h, double ka, double sa,
                        double da) {

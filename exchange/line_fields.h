@@ -1,6 +1,7 @@
 // Field helpers shared by the writer's setting and entity commands: lines are
 // formatted as UTF-8, the form the output keeps, in one reused buffer
-// (SendUtf8 copies them out), reals as FloatStr separated by single spaces,
+// (SendUtf8 copies them out), reals in their form (FloatStr or, for numbers
+// the host gets back, ExactFloatStr) separated by single spaces,
 // and the finiteness test that keeps NaN and infinities out of the exchange
 // file. Internal to exchange/.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 #include "util/tolerances.h"
 
@@ -31,13 +33,23 @@ inline std::string& StartLine(std::string_view code) {
   return line;
 }
 
-// Appends FloatStr of each value, separated by single spaces; after a command
-// code the first value is preceded by a space too.
-inline void AppendReals(std::string& line, std::initializer_list<double> values) {
+// Appends each value as its form writes it, separated by single spaces;
+// after a command code the first value is preceded by a space too.
+inline void AppendReals(std::string& line, std::initializer_list<double> values,
+                        TRealForm form = TRealForm::kRounded) {
   for (double v : values) {
     if (!line.empty()) line.push_back(' ');
-    AppendFloatStr(line, v);
+    if (form == TRealForm::kExact) {
+      AppendExactFloatStr(line, v);
+    } else {
+      AppendFloatStr(line, v);
+    }
   }
+}
+
+// The text of v as its form writes it.
+inline std::u16string WrittenText(double v, TRealForm form) {
+  return form == TRealForm::kExact ? ExactFloatStr(v) : FloatStr(v);
 }
 
 // Appends a space and the decimal text of value.

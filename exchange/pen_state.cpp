@@ -114,7 +114,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
     // Sizes that are not finite are not written and leave the pen as it is.
     if (!exchange_line::AllFinite({mw, mh, md})) return;
     std::string& line = exchange_line::StartLine("cn0");
-    exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)});
+    exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)}, real_form_);
     SendMemUtf8(line);
     pen_.w_MjsW = mw;
     pen_.w_MjsH = mh;

@@ -1,29 +1,17 @@
 // Re-emission of every held entity: S_EntAll writes the entity sequence in
 // order, S_EntAllp the same with polyline lines regrouped by curve number at
-// the end. Escape, polled every 100 entries, discards the whole buffer.
+// the end, S_EntAllBut (the line edits) in order with each polyline group at
+// its first line. Escape, polled every 100 entries, discards the whole
+// buffer. Every number goes back exactly.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/reemit_pen.h"
 #include "util/MyFunc.h"
 
 namespace {
-
-// A line of a polyline: its curve number and its position in the sequence.
-struct CurveLine {
-  int32_t crv, pos;
-};
-
-// Orders the lines by curve number, each curve's lines in sequence order.
-// Collected in sequence order, the lines of a file read are already in
-// curve order (the reader numbers polylines as they come), so that takes
-// one pass; any other order is sorted stably.
-void GroupByCurve(std::vector<CurveLine>& lines) {
-  const auto by_curve = [](const CurveLine& a, const CurveLine& b) { return a.crv < b.crv; };
-  if (!std::is_sorted(lines.begin(), lines.end(), by_curve)) {
-    std::stable_sort(lines.begin(), lines.end(), by_curve);
-  }
-}
 
 // The keyboard is polled before entries 0, 100, 200, ... only: reading the
 // key state for every entity would slow long sequences down.
@@ -39,6 +27,7 @@ void TJGdata::S_EntOne(int32_t i, int32_t a1, int32_t a2, int32_t a3,
 
 void TJGdata::S_EntOne(int32_t i, const TReemitOverrides& o) {
   if (i < 0 || i >= EntN) return;
+  const ExactReals exact(*this);
   const TJwwEntNo e = EntNo[i];
   switch (e.yn) {
     case kKindLine:
@@ -112,46 +101,84 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4,
 
 void TJGdata::S_EntAllp(const TReemitOverrides& o) {
   S_Zusun();
-  if (!WriteGrouped(-1, true, o)) StopJwwGaibu();
+  if (!WriteGrouped(o)) StopJwwGaibu();
   S_CurLGrpLay();
 }
 
-void TJGdata::S_EntAllBut(int32_t skip) {
-  WriteGrouped(skip, false, kKeepEverything);
+// Collected in sequence order, the lines of a file read are already in
+// curve order (the reader numbers polylines as they come), so that takes
+// one pass; any other order is sorted stably.
+std::vector<TJGdata::TCurveLine> TJGdata::CurveLinesBut(int32_t skip) const {
+  std::vector<TCurveLine> lines;
+  for (int32_t i = 0; i < EntN; ++i) {
+    const TJwwEntNo e = EntNo[i];
+    if (i != skip && e.yn == kKindLine && EntLine[e.no].CrvNo > 0) {
+      lines.push_back({EntLine[e.no].CrvNo, i});
+    }
+  }
+  if (!std::is_sorted(lines.begin(), lines.end(), TCurveLine::ByCurve)) {
+    std::stable_sort(lines.begin(), lines.end(), TCurveLine::ByCurve);
+  }
+  return lines;
 }
 
-bool TJGdata::WriteGrouped(int32_t skip, bool poll, const TReemitOverrides& o) {
-  int32_t last_curve = 0;
-  std::vector<CurveLine> curve_lines;
-  // Pass 1: everything except the lines of polylines, in sequence order;
-  // those are collected for pass 2.
+void TJGdata::WriteCurve(const TCurveLine* first, const TCurveLine* last,
+                         const TReemitOverrides& o) {
+  int32_t crv = 0;
+  for (const TCurveLine* g = first; g != last; ++g) {
+    const int32_t next = g + 1 != last ? g[1].pos : EntN;
+    S_EntPLine(EntNo[g->pos].no, next, crv, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
+  }
+}
+
+bool TJGdata::WriteGrouped(const TReemitOverrides& o) {
+  // Pass 1: everything except the lines of polylines, in sequence order.
   for (int32_t i = 0; i < EntN; ++i) {
-    if (poll && EscapeAt(i)) return false;
-    if (i == skip) continue;
+    if (EscapeAt(i)) return false;
     const TJwwEntNo e = EntNo[i];
     if (e.yn != kKindLine) {
       S_EntOne(i, o);
-    } else if (EntLine[e.no].CrvNo > 0) {
-      last_curve = std::max(last_curve, EntLine[e.no].CrvNo);
-      curve_lines.push_back({EntLine[e.no].CrvNo, i});
-    } else {
+    } else if (EntLine[e.no].CrvNo <= 0) {
       int32_t crv = 0;
       S_EntPLine(e.no, EntN, crv, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
     }
   }
   // Pass 2: each curve number as one bracketed polyline, its segments in
   // sequence order; Escape is polled once per curve number, gaps included.
-  GroupByCurve(curve_lines);
-  size_t g = 0;
+  const std::vector<TCurveLine> curve_lines = CurveLinesBut(-1);
+  const int32_t last_curve = curve_lines.empty() ? 0 : curve_lines.back().crv;
+  const TCurveLine* g = curve_lines.data();
+  const TCurveLine* const end = g + curve_lines.size();
   for (int32_t j = 1; j <= last_curve; ++j) {
-    if (poll && EscPressed()) return false;
-    int32_t crv = 0;
-    for (; g < curve_lines.size() && curve_lines[g].crv == j; ++g) {
-      const bool more = g + 1 < curve_lines.size() && curve_lines[g + 1].crv == j;
-      const int32_t next = more ? curve_lines[g + 1].pos : EntN;
-      S_EntPLine(EntNo[curve_lines[g].pos].no, next, crv, o.lgrp, o.lay, o.col,
-                 o.scol, o.ltp, o.wid);
-    }
+    if (EscPressed()) return false;
+    const TCurveLine* const curve_end =
+        std::find_if(g, end, [j](const TCurveLine& l) { return l.crv != j; });
+    WriteCurve(g, curve_end, o);
+    g = curve_end;
   }
   return true;
+}
+
+void TJGdata::S_EntAllBut(int32_t skip, const std::function<void()>& in_its_place) {
+  const auto place = [&] {
+    if (in_its_place) in_its_place();
+  };
+  if (skip < 0 || skip >= EntN) place();
+  const std::vector<TCurveLine> curve_lines = CurveLinesBut(skip);
+  for (int32_t i = 0; i < EntN; ++i) {
+    const TJwwEntNo e = EntNo[i];
+    if (i == skip) {
+      place();
+    } else if (e.yn != kKindLine || EntLine[e.no].CrvNo <= 0) {
+      S_EntOne(i, kKeepEverything);
+    } else {
+      // A group is written whole where its first line stands.
+      const auto [first, last] =
+          std::equal_range(curve_lines.begin(), curve_lines.end(),
+                           TCurveLine{EntLine[e.no].CrvNo, i}, TCurveLine::ByCurve);
+      if (first->pos == i) {
+        WriteCurve(std::to_address(first), std::to_address(last), kKeepEverything);
+      }
+    }
+  }
 }

@@ -23,6 +23,7 @@ void TJGdata::S_EntLine(int32_t no, int32_t lg, int32_t ly, int32_t col,
 void TJGdata::S_EntPLine(int32_t no, int32_t next, int32_t& crv, int32_t lg,
                          int32_t ly, int32_t col, int32_t scol, int32_t ltp,
                          int32_t wid) {
+  const ExactReals exact(*this);
   const TJwwEntLine& e = EntLine[no];
   WriteLayers(*this, e.att, lg, ly);
   WriteLineStyle(*this, e.att, col, scol, ltp, wid);

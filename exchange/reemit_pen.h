@@ -1,12 +1,29 @@
 // Pen-state steps shared by the per-kind re-emitters: the layer rule, the
 // fallback of an override to the record's own value, and the colour, line
-// and text settings written before an entity.
+// and text settings written before an entity; and the exact form in which
+// they write a held entity's numbers.
 #pragma once
 
 #include <cstdint>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/defaults.h"
+
+// While one lives, the output writes reals exactly: a held entity goes back
+// to the host as the very doubles it handed over.
+class TJGdata::ExactReals {
+ public:
+  explicit ExactReals(TJGdata& d) : d_(d), was_(d.real_form_) {
+    d.real_form_ = TRealForm::kExact;
+  }
+  ~ExactReals() { d_.real_form_ = was_; }
+  ExactReals(const ExactReals&) = delete;
+  ExactReals& operator=(const ExactReals&) = delete;
+
+ private:
+  TJGdata& d_;
+  TRealForm was_;
+};
 
 namespace reemit {
 

@@ -2,8 +2,10 @@
 // exactly as it was read, for the line edits, which remove every picked
 // entity and must give back all but the edited line. An entity passes when
 // the setting and entity commands write its values as they are: nothing
-// dropped as degenerate, nothing brought into range, no "z4" lost to "z5",
-// no text the output encoding would change.
+// dropped as degenerate (its numbers written exactly, as re-emission writes
+// them), nothing brought into range, no "z4" lost to "z5", no text the
+// output encoding would change.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -31,8 +33,10 @@ bool TJGdata::OutputCarries(std::u16string_view text) const {
   return platform::AnsiToUtf16(platform::Utf16ToAnsi(text)) == text;
 }
 
+bool TJGdata::AttrWritesBack(int32_t att) { return PreparedAttr(att) == att; }
+
 bool TJGdata::AttrKept(const TJwwEntAttr& a) const {
-  return PreparedAttr(a.Attr) == a.Attr && TPenState::IsLayerNumber(a.LGrp) &&
+  return AttrWritesBack(a.Attr) && TPenState::IsLayerNumber(a.LGrp) &&
          TPenState::IsLayerNumber(a.Lay);
 }
 
@@ -67,6 +71,7 @@ bool TJGdata::TextStyleKept(const TJwwEntText& t) const {
 
 bool TJGdata::WritesBackExactly(int32_t i) const {
   if (i < 0 || i >= EntN) return false;
+  constexpr TRealForm kExact = TRealForm::kExact;
   const TJwwEntNo e = EntNo[i];
   const auto solidColourKept = [&](const TJwwEntAttr& a, int32_t rgb) {
     return AttrKept(a) && RgbKept(a, rgb);
@@ -74,7 +79,8 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
   switch (e.yn) {
     case kKindLine: {
       const TJwwEntLine& l = EntLine[e.no];
-      return AttrKept(l.att) && LineStyleKept(l.att) && LineDrawn(l.x1, l.y1, l.x2, l.y2);
+      return AttrKept(l.att) && LineStyleKept(l.att) &&
+             LineDrawn(l.x1, l.y1, l.x2, l.y2, kExact, kExact);
     }
     case kKindCircle: {
       const TJwwEntCircle& c = EntCirc[e.no];
@@ -105,21 +111,22 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
       const TJwwEntLine& l = d.lin;
       const TJwwEntText& t = d.txt;
       return AttrKept(d.att) && AttrKept(l.att) && LineStyleKept(l.att) && TextStyleKept(t) &&
-             DimDrawn(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2) && !IsBlank(t.st);
+             DimDrawn(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, kExact) && !IsBlank(t.st);
     }
     case kKindSolid2: {
       const TJwwEntSld2& s = EntSld2[e.no];
       return solidColourKept(s.att, s.Color) && WidthKept(s.att.Wid) &&
-             LineDrawn(s.x1, s.y1, s.x2, s.y2);
+             LineDrawn(s.x1, s.y1, s.x2, s.y2, kExact, kExact);
     }
     case kKindSolid3: {
       const TJwwEntSld3& s = EntSld3[e.no];
-      return solidColourKept(s.att, s.Color) && TriangleDrawn(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
+      return solidColourKept(s.att, s.Color) &&
+             TriangleDrawn(s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, kExact);
     }
     case kKindSolid4: {
       const TJwwEntSld4& s = EntSld4[e.no];
       const double x[] = {s.x1, s.x2, s.x3, s.x4}, y[] = {s.y1, s.y2, s.y3, s.y4};
-      return solidColourKept(s.att, s.Color) && QuadrilateralDrawnWhole(x, y);
+      return solidColourKept(s.att, s.Color) && QuadrilateralDrawnWhole(x, y, kExact);
     }
     case kKindSolidC:
     case kKindSolidE: {
@@ -140,8 +147,8 @@ bool TJGdata::WritesBackExactly(int32_t i) const {
   }
 }
 
-void TJGdata::S_LineAttr(int32_t att, double x1, double y1, double x2, double y2) {
-  if (!LineDrawn(x1, y1, x2, y2)) return;
+void TJGdata::S_LineAttr(int32_t att, const TLinePoint& from, const TLinePoint& to) {
+  if (!LineDrawn(from.x, from.y, to.x, to.y, from.form, to.form)) return;
   S_Attr(att);
-  S_Line(x1, y1, x2, y2);
+  S_Line(from, to);
 }

@@ -1,10 +1,13 @@
 // Exchange bytes -> the reader -> re-emission of everything read (S_EntAll,
 // then S_EntAllp, which keeps polylines) -> the file writer. The first write
 // normalises (degenerate entities are dropped, blocks are not written back,
-// solids lose coincident corners); from then on what is written must read
-// back to itself: writing it again gives the same entity counts. (Its bytes
-// may differ: the host's current layer, to which a re-emission returns, is
-// the first one a file names, and that is a different line in each round.)
+// solids lose coincident corners), but where every entity can be written
+// back exactly, every number must read back bit for bit, in the order of
+// the writing; from then on what is written must read back to itself:
+// writing it again gives the same entity counts, and every entity the same
+// numbers. (Its bytes may differ: the host's current layer, to which a
+// re-emission returns, is the first one a file names, and that is a
+// different line in each round.)
 // Then the same bytes as the host's file of a line edit (mode 6, 7 or 8 by
 // the input's length): an accepted run must give every other pick back, read
 // with the host's settings in force and compared field by field; a refused
@@ -43,9 +46,9 @@ void Read(TJGdata& jg, std::string_view bytes) {
   jg.ParseText(text);
 }
 
-// Reads bytes, writes every entity back and returns the file's bytes.
-std::string Rewrite(std::string_view bytes, bool keepPolylines, Counts& read) {
-  TJGdata jg;
+// Reads bytes into jg, writes every entity back and returns the file's
+// bytes.
+std::string Rewrite(TJGdata& jg, std::string_view bytes, bool keepPolylines, Counts& read) {
   Read(jg, bytes);
   read = CountsOf(jg);
   jg.S_Init();
@@ -57,8 +60,9 @@ std::string Rewrite(std::string_view bytes, bool keepPolylines, Counts& read) {
   return EncodeOutput(jg);
 }
 
-[[noreturn]] void Fail(const char* what, bool keepPolylines) {
-  std::fprintf(stderr, "%s after %s\n", what, keepPolylines ? "S_EntAllp" : "S_EntAll");
+[[noreturn]] void Fail(const char* what, bool keepPolylines, const std::string& detail = {}) {
+  std::fprintf(stderr, "%s after %s\n%s\n", what, keepPolylines ? "S_EntAllp" : "S_EntAll",
+               detail.c_str());
   std::abort();
 }
 
@@ -97,12 +101,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (const bool keepPolylines : {false, true}) {
     Counts original{}, first{}, second{};
-    const std::string once = Rewrite(input, keepPolylines, original);
-    const std::string twice = Rewrite(once, keepPolylines, first);
-    Rewrite(twice, keepPolylines, second);
+    TJGdata read, readOnce, readTwice;
+    const std::string once = Rewrite(read, input, keepPolylines, original);
+    const std::string twice = Rewrite(readOnce, once, keepPolylines, first);
+    Rewrite(readTwice, twice, keepPolylines, second);
     if (first[0] > original[0]) Fail("the written file holds more entities than were read", keepPolylines);
     if (first[8] != 0) Fail("a block reference was written back", keepPolylines);
     if (first != second) Fail("the written file does not read back to the same counts", keepPolylines);
+    if (AllWriteBackExactly(read)) {
+      TJGdata back;
+      ReadExchange(back, once, HostSettingsLines(read));
+      const std::string lost =
+          NumbersDiffer(read, keepPolylines ? GroupedOrder(read) : SequenceOrder(read), back);
+      if (!lost.empty()) Fail("a number was not written back bit for bit", keepPolylines, lost);
+    }
+    const std::string moved = NumbersDiffer(readOnce, SequenceOrder(readOnce), readTwice);
+    if (!moved.empty()) Fail("a number moved when written again", keepPolylines, moved);
   }
   CheckLineEdit(input);
   return 0;

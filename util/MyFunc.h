@@ -61,6 +61,22 @@ std::u16string FloatStr(double x);
 void AppendFloatStr(std::u16string& out, double x);
 void AppendFloatStr(std::string& out, double x);
 
+// A text of x that reads back (StrToFloatSafe, or any correctly rounding
+// reader) as exactly x, for numbers that go back to where they came from:
+// FloatStr(x) wherever that reads back as x, which every value of at most
+// 15 significant digits does; otherwise the shortest digits that read back
+// (16 or 17 of them, never rounded further), in FloatStr's notation: fixed
+// for 0.0001 <= |x| < 1e15, else scientific with E and no plus sign
+// (1.0000000000000002E20, 1.2345678901234567E-5). Always a full stop.
+// Zero of either sign gives "0", so -0 reads back as +0; NaN and
+// infinities, which no drawing may hold, give "0". The same bytes on every
+// platform: the digits come from std::to_chars, the same code in both
+// builds' standard library.
+std::u16string ExactFloatStr(double x);
+// ExactFloatStr(x) appended to out (as ASCII to a byte string).
+void AppendExactFloatStr(std::u16string& out, double x);
+void AppendExactFloatStr(std::string& out, double x);
+
 // Swaps a and b.
 void ExchangeReals(double& a, double& b);
 

@@ -36,6 +36,38 @@ TEST(EntityRules, ToleranceBoundaries) {
   EXPECT_FALSE(IsBlank(u" a"));
 }
 
+// Points are one to the host when their texts are: with 15 digits two
+// nearby coordinates may print alike, written exactly only equal ones do,
+// and a kept end written exactly meets a computed point written with 15
+// digits only where the end itself has 15 digits or fewer.
+TEST(EntityRules, PointsWrittenAlikeInEachForm) {
+  constexpr TRealForm kRounded = TRealForm::kRounded, kExact = TRealForm::kExact;
+  const double big = 978234221146.418, bigNext = 978234221146.4181;
+  const double sixteen = 978234221146.4182;  // needs 16 digits
+  const struct {
+    const char* name;
+    double a, b;
+    TRealForm formA, formB;
+    bool same;
+  } cases[] = {
+      {"both rounded, alike in 15 digits", big, bigNext, kRounded, kRounded, true},
+      {"both exact, alike in 15 digits", big, bigNext, kExact, kExact, false},
+      {"both exact, equal", big, big, kExact, kExact, true},
+      {"exact end of 15 digits, rounded point", big, bigNext, kExact, kRounded, true},
+      {"exact end of 16 digits, rounded point", sixteen, bigNext, kExact, kRounded, false},
+      {"rounded point, exact end of 16 digits", bigNext, sixteen, kRounded, kExact, false},
+      {"far apart", 1e4, 1e4 + 2e-10, kExact, kRounded, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SameOnceWritten(c.a, c.b, c.formA, c.formB), c.same);
+    EXPECT_EQ(CoincideOnceWritten(c.a, 0, c.b, 0, c.formA, c.formB), c.same);
+    EXPECT_EQ(LineDrawn(c.a, 0, c.b, 0, c.formA, c.formB), !c.same);
+  }
+  EXPECT_TRUE(TriangleDrawn(big, 0, bigNext, 0, 0, 1, kExact));
+  EXPECT_FALSE(TriangleDrawn(big, 0, bigNext, 0, 0, 1, kRounded));
+}
+
 TEST(EntityRules, RingsNeedAnInnerRadiusClearlyBelowTheOuter) {
   const struct {
     double r, h, ri;

@@ -1,10 +1,12 @@
 // Tests of the re-emission of held entities: the exact lines each kind writes
-// after S_Init, the eight overrides, colour 10 with its RGB value, the
-// polyline regrouping of S_EntAllp and the Escape interruption.
+// after S_Init, every number given back exactly, the eight overrides, colour
+// 10 with its RGB value, the polyline regrouping of S_EntAllp, the host's
+// order of the line edits' write-back and the Escape interruption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -142,6 +144,64 @@ TEST(ReemitKinds, EachKindWritesItsSettingsBitsAndEntityInOrder) {
     ASSERT_EQ(jg.EntN, 1);
     PrepareOutput(jg);
     EXPECT_EQ(WriteOne(jg, 0, kOwn), c.lines);
+  }
+}
+
+// Numbers the host handed over go back as the same doubles, those of 16 and
+// 17 significant digits included, in every kind; the writer's rule of
+// points written alike then holds only for equal points. Numbers of at most
+// 15 digits keep the text they always had.
+TEST(ReemitNumbers, EveryKindGivesItsNumbersBackExactly) {
+  struct Case {
+    const char* name;
+    const char* input;
+    LineList entity;  // the lines after the last setting line
+  };
+  const Case cases[] = {
+      {"line", "0.30000000000000004 0.1 1.0000000000000002 -2.0000000000000004\n",
+       {"0.30000000000000004 0.1 1.0000000000000002 -2.0000000000000004"}},
+      {"circle", "ci 123.45678901234567 -0.33333333333333331 7.0000000000000009\n",
+       {"ci 123.45678901234567 -0.3333333333333333 7.000000000000001"}},
+      {"arc", "ci 1 2 3 10.000000000000002 20 0.50000000000000011 1E-5\n",
+       {"ci 1 2 3 10.000000000000002 20 0.5000000000000001 1E-5"}},
+      {"text and its free size",
+       "cn0 2.5000000000000004 2.5 0.1 3\nch 0.1 1E15 0.70710678118654757 0.7071067811865476 \"a\n",
+       {"cn0 2.5000000000000004 2.5 0.1 3", "cc0", kDefaultFontLine,
+        "ch 0.1 1E15 0.7071067811865476 0.7071067811865476 \"a"}},
+      {"point", "pt 1.0000000000000002 -0\n", {"pn1", "pt 1.0000000000000002 0"}},
+      {"mark", "pt 1 2 1.5000000000000002 30.000000000000004 3\n",
+       {"pn1", "pt 1 2 1.5000000000000002 30.000000000000004 3"}},
+      {"dimension", "msg\n0 0 3.0000000000000004 4\ncs 1 1 0.99999999999999989 0 \"5\n",
+       {"cn1", "cc0", kDefaultFontLine, "msg", "0 0 3.0000000000000004 4",
+        "cs 1 1 0.9999999999999999 0 \"5"}},
+      // Written with 15 digits, the first two corners would be one point.
+      {"two-point solid", "sl 1000000 0 1000000.0000000002 0\n",
+       {"sl 1000000 0 1000000.0000000002 0"}},
+      {"three-point solid", "sl 1000000 0 1000000.0000000002 0 5 5\n",
+       {"sl 1000000 0 1000000.0000000002 0 5 5"}},
+      {"four-point solid", "sl 0 0 1000000 0 1000000.0000000002 1 0 1\n",
+       {"sl 0 0 1000000 0 1000000.0000000002 1 0 1"}},
+      {"sc solid", "sc 1 2 3.0000000000000004 1 0 0 360 0\n",
+       {"sc 1 2 3.0000000000000004 1 0 0 360 0"}},
+      {"se solid", "se 1 2 3 0.50000000000000011 0 0 360 0\n",
+       {"se 1 2 3 0.5000000000000001 0 0 360 0"}},
+      {"so solid", "so 1 2 3 1 0 0 360 2.0000000000000004\n",
+       {"so 1 2 3 1 0 0 360 2.0000000000000004"}},
+      {"sg solid", "sg 9.9999999999999995E-8 2 3 1 0 0 360 2\n",
+       {"sg 1E-7 2 3 1 0 0 360 2"}},
+      {"the largest double", "ci 1.7976931348623157E308 0 1\n",
+       {"ci 1.7976931348623157E308 0 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata jg;
+    Feed(jg, c.input);
+    ASSERT_EQ(jg.EntN, 1);
+    jg.S_Init();
+    const LineList lines = WriteOne(jg, 0, kOwn);
+    ASSERT_GE(lines.size(), c.entity.size());
+    EXPECT_EQ(LineList(lines.end() - static_cast<std::ptrdiff_t>(c.entity.size()), lines.end()),
+              c.entity);
   }
 }
 
@@ -526,13 +586,57 @@ TEST(ReemitAllp, TwentyThousandPolylinesEachOnceInOrder) {
 
 // ---- Writing picks back after a line edit -----------------------------------
 
-TEST(ReemitAllBut, LeavesOutOnePositionAndKeepsTheRestOfItsGroup) {
+// The line edits give the picks back in the host's order, so that what
+// covered what stays so; a polyline group comes whole where its first line
+// stood, and the edited line's pieces stand in its place.
+TEST(ReemitAllBut, WritesThePicksInTheHostsOrderWithTheSkippedOneInItsPlace) {
+  struct Case {
+    const char* name;
+    const char* input;
+    int32_t skip;
+    LineList lines;  // "h#here" marks where in_its_place wrote
+  };
+  const Case cases[] = {
+      {"a line inside a group: the rest of the group at its first line",
+       "ci 0 0 5\npl\n0 0 1 0\nz2\n1 0 1 1\n1 1 0 1\n#\n5 5 6 6\n", 2,
+       {"lg0", "ly0", "lc1", "lt1", "ci 0 0 5", "pl", "0 0 1 0", "1 1 0 1", "#", "h#here",
+        "5 5 6 6"}},
+      {"the group's first line: the group at its next line",
+       "ci 0 0 5\npl\n0 0 1 0\nz2\n1 0 1 1\n1 1 0 1\n#\n5 5 6 6\n", 1,
+       {"lg0", "ly0", "lc1", "lt1", "ci 0 0 5", "h#here", "pl", "z2", "1 0 1 1", "1 1 0 1", "#",
+        "5 5 6 6"}},
+      {"a group before single entities stays before them",
+       "5 5 6 6\npl\n0 0 1 0\n1 0 1 1\n#\nlc3\nci 0 0 5\n", 0,
+       {"h#here", "lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "1 0 1 1", "#", "lc3",
+        "ci 0 0 5"}},
+      {"no position skipped: in its place first", "ci 0 0 5\n", -1,
+       {"h#here", "lg0", "ly0", "lc1", "lt1", "ci 0 0 5"}},
+      {"a position past the end: in its place first", "ci 0 0 5\n", 1,
+       {"h#here", "lg0", "ly0", "lc1", "lt1", "ci 0 0 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata jg;
+    Feed(jg, c.input);
+    jg.S_Init();
+    EXPECT_EQ(LinesOf(jg, [&] { jg.S_EntAllBut(c.skip, [&] { jg.S_Comment(u"here"); }); }),
+              c.lines);
+  }
+}
+
+TEST(ReemitAllBut, InterleavedGroupsComeEachWholeAtItsFirstLine) {
   TJGdata jg;
-  Feed(jg, "ci 0 0 5\npl\n0 0 1 0\nz2\n1 0 1 1\n1 1 0 1\n#\n5 5 6 6\n");
+  jg.A_Line(0, 0, 1, 0);  // curve 2
+  jg.A_Line(5, 5, 6, 5);  // curve 1
+  jg.A_Circle(0, 0, 1);
+  jg.A_Line(1, 0, 1, 1);  // curve 2
+  jg.A_Line(6, 5, 6, 6);  // curve 1
+  const int32_t curves[] = {2, 1, 2, 1};
+  for (int k = 0; k < 4; ++k) jg.EntLine[k].CrvNo = curves[k];
   jg.S_Init();
-  EXPECT_EQ(LinesOf(jg, [&] { jg.S_EntAllBut(2); }),
-            (LineList{"lg0", "ly0", "lc1", "lt1", "ci 0 0 5", "5 5 6 6", "pl", "0 0 1 0",
-                      "1 1 0 1", "#"}));
+  EXPECT_EQ(LinesOf(jg, [&] { jg.S_EntAllBut(-1, nullptr); }),
+            (LineList{"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "1 0 1 1", "#", "pl",
+                      "5 5 6 5", "6 5 6 6", "#", "ci 0 0 1"}));
 }
 
 TEST(ReemitAllBut, NeitherWritesBzNorClosingLayersNorPollsEscape) {
@@ -541,7 +645,7 @@ TEST(ReemitAllBut, NeitherWritesBzNorClosingLayersNorPollsEscape) {
   jg.CurLGrp = 7;
   jg.S_Init();
   platform::SetEscapeKeyProbe([] { return true; });
-  const LineList lines = LinesOf(jg, [&] { jg.S_EntAllBut(-1); });
+  const LineList lines = LinesOf(jg, [&] { jg.S_EntAllBut(-1, nullptr); });
   platform::SetEscapeKeyProbe(nullptr);
   EXPECT_EQ(lines, (LineList{"lg2", "ly0", "lc1", "lt1", "ci 0 0 5"}));
 }
@@ -589,6 +693,10 @@ TEST(ReemitAllBut, WritesBackExactlyOnlyWhatReadsBackTheSame) {
       {"RGB 16777216 on a non-RGB colour", "lc10 16777216\nlc3\nci 5 5 1\n", false, true},
       {"bit 16", "z5\nci 5 5 1\n", false, true},
       {"bits 8 and 16", "z4\nz5\nci 5 5 1\n", false, false},
+      // Written exactly, only equal ends are one point.
+      {"ends alike in 15 digits", "1000000 0 1000000.0000000002 0\n", false, true},
+      {"corners alike in 15 digits", "sl 1000000 0 1000000.0000000002 0 5 5\n", false, true},
+      {"ends 5e-11 apart", "1000 0 1000.00000000005 0\n", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

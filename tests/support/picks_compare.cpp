@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -16,27 +15,33 @@ namespace {
 std::u16string Hex(int32_t v) { return std::u16string(1, u"0123456789ABCDEF"[v & 15]); }
 
 std::u16string Reals(std::u16string line, std::initializer_list<double> values) {
-  for (double v : values) line += u" " + FloatStr(v);
+  for (double v : values) line += u" " + ExactFloatStr(v);
   return line;
 }
 
-// One entity as text: every field the host reads back for its kind.
+// One entity as text: every field the host reads back for its kind, or
+// (numbersOnly) its kind and its numbers.
 class Description {
  public:
-  Description(bool rounded, std::map<int32_t, int32_t>& groups)
-      : rounded_(rounded), groups_(groups) {}
+  Description(bool numbersOnly, std::map<int32_t, int32_t>& groups)
+      : numbersOnly_(numbersOnly), groups_(groups) {}
 
   std::string Take() { return std::move(text_); }
 
-  void Int(const char* name, int32_t v) { Add(name, std::to_string(v)); }
+  void Kind(int32_t kind) { Add("kind", std::to_string(kind)); }
+  void Int(const char* name, int32_t v) {
+    if (!numbersOnly_) Add(name, std::to_string(v));
+  }
+  // Bit for bit: 17 significant digits tell every double apart. Only the
+  // sign of a zero is not compared, as the writer writes no "-0".
   void Real(const char* name, double v) {
-    // The writer gives 15 significant digits: compare with what they read as.
-    if (rounded_ && std::isfinite(v)) v = StrToFloatSafe(FloatStr(v));
+    if (v == 0) v = 0;
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", v);
     Add(name, buf);
   }
   void Text(const char* name, std::u16string_view t) {
+    if (numbersOnly_) return;
     std::string s;
     for (char16_t c : t) {
       if (c >= 0x20 && c < 0x7F) {
@@ -104,16 +109,16 @@ class Description {
     text_ += value;
     text_ += ' ';
   }
-  bool rounded_;
+  bool numbersOnly_;
   std::map<int32_t, int32_t>& groups_;
   std::string text_;
 };
 
-std::string Describe(const TJGdata& jg, int32_t pos, bool rounded,
+std::string Describe(const TJGdata& jg, int32_t pos, bool numbersOnly,
                      std::map<int32_t, int32_t>& groups) {
-  Description d(rounded, groups);
+  Description d(numbersOnly, groups);
   const TJwwEntNo e = jg.EntNo[pos];
-  d.Int("kind", e.yn);
+  d.Kind(e.yn);
   switch (e.yn) {
     case kKindLine: {
       const TJwwEntLine& l = jg.EntLine[e.no];
@@ -215,20 +220,31 @@ std::string Describe(const TJGdata& jg, int32_t pos, bool rounded,
   return d.Take();
 }
 
-// The positions of in's other picks in the order the tool writes them.
-std::vector<int32_t> WritingOrder(const TJGdata& in, int32_t edited) {
-  std::vector<int32_t> single, grouped;
+// The polyline group of the line at position i, 0 for none.
+int32_t CurveAt(const TJGdata& jg, int32_t i) {
+  const TJwwEntNo e = jg.EntNo[i];
+  return e.yn == kKindLine ? std::max(jg.EntLine[e.no].CrvNo, 0) : 0;
+}
+
+// The positions of in's picks in the order the host must get them back:
+// the host's order, with the edited line (whose pieces stand in its place)
+// and each polyline group whole at the place of its first line but the
+// edited one.
+std::vector<int32_t> HostOrder(const TJGdata& in, int32_t edited) {
+  std::vector<int32_t> order;
+  std::map<int32_t, bool> groupWritten;
   for (int32_t i = 0; i < in.EntN; ++i) {
-    if (i == edited) continue;
-    const TJwwEntNo e = in.EntNo[i];
-    const bool inGroup = e.yn == kKindLine && in.EntLine[e.no].CrvNo > 0;
-    (inGroup ? grouped : single).push_back(i);
+    const int32_t crv = i == edited ? 0 : CurveAt(in, i);
+    if (crv == 0) {
+      order.push_back(i);
+    } else if (!groupWritten[crv]) {
+      groupWritten[crv] = true;
+      for (int32_t j = i; j < in.EntN; ++j) {
+        if (j != edited && CurveAt(in, j) == crv) order.push_back(j);
+      }
+    }
   }
-  std::stable_sort(grouped.begin(), grouped.end(), [&](int32_t a, int32_t b) {
-    return in.EntLine[in.EntNo[a].no].CrvNo < in.EntLine[in.EntNo[b].no].CrvNo;
-  });
-  single.insert(single.end(), grouped.begin(), grouped.end());
-  return single;
+  return order;
 }
 
 }  // namespace
@@ -236,9 +252,9 @@ std::vector<int32_t> WritingOrder(const TJGdata& in, int32_t edited) {
 std::u16string HostSettingsLines(const TJGdata& in) {
   std::u16string w = u"hcw", h = u"hch", dd = u"hcd", c = u"hcc";
   for (int k = 1; k <= 10; ++k) {
-    w += u" " + FloatStr(in.Mojisyu[k].W);
-    h += u" " + FloatStr(in.Mojisyu[k].H);
-    dd += u" " + FloatStr(in.Mojisyu[k].D);
+    w += u" " + ExactFloatStr(in.Mojisyu[k].W);
+    h += u" " + ExactFloatStr(in.Mojisyu[k].H);
+    dd += u" " + ExactFloatStr(in.Mojisyu[k].D);
     c += u" " + IntStr(in.Mojisyu[k].C);
   }
   std::u16string text = w + u"\n" + h + u"\n" + dd + u"\n" + c + u"\n";
@@ -270,37 +286,85 @@ int32_t EditedLine(const TJGdata& in) {
 
 std::string OtherPicksDiffer(const TJGdata& in, const TJGdata& out) {
   const int32_t edited = EditedLine(in);
-  const std::vector<int32_t> order = WritingOrder(in, edited);
-  const int32_t pieces = out.EntN - static_cast<int32_t>(order.size());
+  const std::vector<int32_t> order = HostOrder(in, edited);
+  const int32_t others = static_cast<int32_t>(order.size()) - (edited >= 0 ? 1 : 0);
+  const int32_t pieces = out.EntN - others;
   if (pieces < 0 || pieces > 2 || (edited < 0 && pieces != 0)) {
     return "the answer holds " + std::to_string(out.EntN) + " entities for " +
-           std::to_string(order.size()) + " other picks";
-  }
-  // Pieces: single lines with the edited line's attributes ("z5" alone
-  // stands for bits 8 and 16).
-  for (int32_t i = 0; i < pieces; ++i) {
-    const TJwwEntNo e = out.EntNo[i];
-    if (e.yn != kKindLine) return "piece " + std::to_string(i) + " is no line";
-    const TJwwEntAttr& a = in.EntLine[0].att;
-    const TJwwEntAttr& b = out.EntLine[e.no].att;
-    const int32_t bits = (a.Attr & 7) | ((a.Attr & 16) != 0 ? 16 : (a.Attr & 8));
-    if (b.LGrp != a.LGrp || b.Lay != a.Lay || b.Col != a.Col || b.Ltp != a.Ltp ||
-        b.Attr != bits || out.EntLine[e.no].CrvNo != 0) {
-      return "piece " + std::to_string(i) + " lost the edited line's attributes";
-    }
+           std::to_string(others) + " other picks";
   }
   std::map<int32_t, int32_t> inGroups, outGroups;
-  for (size_t k = 0; k < order.size(); ++k) {
-    const std::string want = Describe(in, order[k], true, inGroups);
-    const std::string got = Describe(out, pieces + static_cast<int32_t>(k), false, outGroups);
-    if (want != got) return "pick " + std::to_string(order[k]) + ": read " + want + "\n  came back " + got;
+  int32_t at = 0;  // the next entity of the answer
+  for (const int32_t pos : order) {
+    if (pos != edited) {
+      const std::string want = Describe(in, pos, false, inGroups);
+      const std::string got = Describe(out, at++, false, outGroups);
+      if (want != got) {
+        return "pick " + std::to_string(pos) + ": read " + want + "\n  came back " + got;
+      }
+      continue;
+    }
+    // The pieces, in the edited line's place: single lines with its
+    // attributes, its bits included.
+    for (const int32_t end = at + pieces; at < end; ++at) {
+      const TJwwEntNo e = out.EntNo[at];
+      const std::string piece = "the piece at " + std::to_string(at);
+      if (e.yn != kKindLine) return piece + " is no line";
+      const TJwwEntAttr& a = in.EntLine[0].att;
+      const TJwwEntAttr& b = out.EntLine[e.no].att;
+      if (b.LGrp != a.LGrp || b.Lay != a.Lay || b.Col != a.Col || b.Ltp != a.Ltp ||
+          b.Attr != a.Attr || out.EntLine[e.no].CrvNo != 0) {
+        return piece + " lost the edited line's attributes";
+      }
+    }
   }
   return {};
+}
+
+std::vector<int32_t> SequenceOrder(const TJGdata& jg) {
+  std::vector<int32_t> order;
+  for (int32_t i = 0; i < jg.EntN; ++i) order.push_back(i);
+  return order;
+}
+
+std::vector<int32_t> GroupedOrder(const TJGdata& jg) {
+  std::vector<int32_t> single, grouped;
+  for (int32_t i = 0; i < jg.EntN; ++i) (CurveAt(jg, i) > 0 ? grouped : single).push_back(i);
+  std::stable_sort(grouped.begin(), grouped.end(),
+                   [&](int32_t a, int32_t b) { return CurveAt(jg, a) < CurveAt(jg, b); });
+  single.insert(single.end(), grouped.begin(), grouped.end());
+  return single;
+}
+
+std::string NumbersDiffer(const TJGdata& a, const std::vector<int32_t>& order, const TJGdata& b) {
+  if (static_cast<int32_t>(order.size()) != b.EntN) {
+    return std::to_string(order.size()) + " entities written, " + std::to_string(b.EntN) +
+           " read back";
+  }
+  std::map<int32_t, int32_t> aGroups, bGroups;
+  for (int32_t k = 0; k < b.EntN; ++k) {
+    const std::string first = Describe(a, order[k], true, aGroups);
+    const std::string second = Describe(b, k, true, bGroups);
+    if (first != second) {
+      return "entity " + std::to_string(order[k]) + ": " + first + "\n  read back " + second;
+    }
+  }
+  return {};
+}
+
+bool AllWriteBackExactly(const TJGdata& jg) {
+  for (int32_t i = 0; i < jg.EntN; ++i) {
+    if (!jg.WritesBackExactly(i)) return false;
+  }
+  return true;
 }
 
 std::string WhyRefused(std::string_view bytes) {
   TJGdata in;
   ReadExchange(in, bytes);
+  if (in.EntLineN > 0 && (in.EntLine[0].att.Attr & 24) == 24) {
+    return "the edited line has both z4 and z5, which its pieces would lose";
+  }
   const auto typeOutOfRange = [](const TJwwEntText& t) { return t.cn < 0 || t.cn > 10; };
   for (int32_t i = 0; i < in.EntTextN; ++i) {
     if (typeOutOfRange(in.EntText[i])) return "a text of type " + std::to_string(in.EntText[i].cn);
@@ -309,7 +373,7 @@ std::string WhyRefused(std::string_view bytes) {
     if (typeOutOfRange(in.EntDim[i].txt)) return "a dimension text of type " + std::to_string(in.EntDim[i].txt.cn);
   }
   in.S_Init();
-  in.S_EntAllBut(EditedLine(in));
+  in.S_EntAllBut(EditedLine(in), nullptr);
   TJGdata anyway;
   ReadExchange(anyway, EncodeOutput(in), HostSettingsLines(in));
   return OtherPicksDiffer(in, anyway);

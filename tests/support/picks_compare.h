@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
 
@@ -24,17 +25,33 @@ void ReadExchange(TJGdata& jg, std::string_view bytes, std::u16string_view prefi
 // there is none.
 int32_t EditedLine(const TJGdata& in);
 
-// Compares the picks of in, except the edited line, with what out read from
-// the answer of a line edit: the edited line's pieces first (lines with its
-// attributes), then the other picks in the order the tool writes them
-// (single entities in sequence order, then the polyline groups). Numbers are
-// compared after the writer's 15 significant digits. Returns an empty text
-// when all came back, else the first difference.
+// Compares the picks of in with what out read from the answer of a line
+// edit, in the host's order: every pick but the edited line, field by field
+// and every number bit for bit (but the sign of a zero), each polyline group
+// whole at the place of its first line, and in the edited line's place its
+// pieces (up to two lines with its attributes and bits). Returns an empty
+// text when all came back, else the first difference.
 std::string OtherPicksDiffer(const TJGdata& in, const TJGdata& out);
 
-// Why a line edit on the host's file bytes must be refused: the first
-// difference that writing its other picks back regardless would make (as
-// OtherPicksDiffer), or that a text has a type outside 0 ... 10, whose free
-// size the answer cannot be sure to restore. Empty when nothing forbids the
-// run.
+// The positions of jg's entities in sequence order, and in the order
+// S_EntAllp writes them (single entities in sequence order, then the lines
+// of each polyline group by curve number).
+std::vector<int32_t> SequenceOrder(const TJGdata& jg);
+std::vector<int32_t> GroupedOrder(const TJGdata& jg);
+
+// Compares the kinds and the numbers of a's entities at the positions order
+// with b's entities, which must be as many, in sequence order, bit for bit
+// (but the sign of a zero). Returns an empty text when they agree, else the
+// first difference.
+std::string NumbersDiffer(const TJGdata& a, const std::vector<int32_t>& order, const TJGdata& b);
+
+// True iff every entity of jg can be written back exactly
+// (TJGdata::WritesBackExactly).
+bool AllWriteBackExactly(const TJGdata& jg);
+
+// Why a line edit on the host's file bytes must be refused: the edited line
+// has both z4 and z5, or the first difference that writing its other picks
+// back regardless would make (as OtherPicksDiffer), or a text has a type
+// outside 0 ... 10, whose free size the answer cannot be sure to restore.
+// Empty when nothing forbids the run.
 std::string WhyRefused(std::string_view bytes);

@@ -1,11 +1,14 @@
 // FloatStr: exact texts of the number format the host reads, the 15-digit
 // rounding (including carries into a new digit), and the round trip through
-// StrToFloatSafe.
+// StrToFloatSafe. ExactFloatStr: the same notation with the digits that
+// read back as the same double, and the same texts in both builds.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -108,6 +111,125 @@ TEST(FloatStr, ReadingBackAndWritingAgainGivesTheSameText) {
     EXPECT_EQ(FloatStr(StrToFloatSafe(once)), once) << Narrow(once);
     EXPECT_NEAR(StrToFloatSafe(once), x, std::fabs(x) * 1e-14);
   }
+}
+
+// Where 15 digits read back, the exact text is FloatStr's; elsewhere it
+// has the 16 or 17 digits that do, in the same notation.
+TEST(ExactFloatStr, FloatStrWhereItReadsBackElseTheDigitsThatDo) {
+  const struct {
+    double value;
+    const char* rounded;  // FloatStr
+    const char* exact;
+  } cases[] = {
+      {0.1, "0.1", "0.1"},
+      {2.5, "2.5", "2.5"},
+      {-0.0, "0", "0"},
+      {0.1 + 0.2, "0.3", "0.30000000000000004"},
+      {1.0 / 3.0, "0.333333333333333", "0.3333333333333333"},
+      {2.0 / 3.0, "0.666666666666667", "0.6666666666666666"},
+      {1.0000000000000002, "1", "1.0000000000000002"},
+      {-2.0000000000000004, "-2", "-2.0000000000000004"},
+      {123.45678901234567, "123.456789012346", "123.45678901234567"},
+      {7.0000000000000009, "7", "7.000000000000001"},
+      {0.00012345678901234567, "0.000123456789012346", "0.00012345678901234567"},
+      // Exactly halfway between two 15-digit texts: FloatStr rounds to even.
+      {1000000000000005.0, "1E15", "1.000000000000005E15"},
+      {9007199254740985.0, "9.00719925474098E15", "9.007199254740985E15"},
+      // A hair above and below halfway.
+      {1000000000000005.125, "1.00000000000001E15", "1.0000000000000051E15"},
+      {1000000000000004.875, "1E15", "1.0000000000000049E15"},
+      {0.1234567890123455, "0.123456789012345", "0.1234567890123455"},
+      // Around 1e15: FloatStr carries into scientific notation, the exact
+      // text stays fixed below 1e15.
+      {999999999999999.875, "1E15", "999999999999999.9"},
+      {999999999999999.5, "1E15", "999999999999999.5"},
+      {1e15, "1E15", "1E15"},
+      {1000000000000000.125, "1E15", "1.0000000000000001E15"},
+      // Around 1e-4 and 1e-5.
+      {0.0001, "0.0001", "0.0001"},
+      {9.999999999999999e-5, "0.0001", "9.999999999999999E-5"},
+      {0.00010000000000000002, "0.0001", "0.00010000000000000002"},
+      {1e-5, "1E-5", "1E-5"},
+      {1.0000000000000003e-5, "1E-5", "1.0000000000000003E-5"},
+      {9.999999999999999e-6, "1E-5", "9.999999999999999E-6"},
+      {1e20, "1E20", "1E20"},
+      {1.0000000000000002e20, "1E20", "1.0000000000000002E20"},
+      {1.2345678901234568e17, "1.23456789012346E17", "1.2345678901234568E17"},
+      // Subnormal: where 15 digits read back they stay, though shorter
+      // digits would too; the largest ones need more.
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324",
+       "4.94065645841247E-324"},
+      {-std::numeric_limits<double>::denorm_min(), "-4.94065645841247E-324",
+       "-4.94065645841247E-324"},
+      {1.9763554772749243e-310, "1.97635547727492E-310", "1.97635547727492E-310"},
+      {1e-308, "1E-308", "1E-308"},
+      {2.225073858507201e-308, "2.2250738585072E-308", "2.225073858507201E-308"},
+      {DBL_MIN, "2.2250738585072E-308", "2.2250738585072014E-308"},
+      // The largest doubles: FloatStr's 15 digits lie beyond DBL_MAX.
+      {DBL_MAX, "1.79769313486232E308", "1.7976931348623157E308"},
+      {std::nextafter(DBL_MAX, 0.0), "1.79769313486232E308", "1.7976931348623155E308"},
+      {-DBL_MAX, "-1.79769313486232E308", "-1.7976931348623157E308"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exact);
+    EXPECT_EQ(Narrow(FloatStr(c.value)), c.rounded);
+    EXPECT_EQ(Narrow(ExactFloatStr(c.value)), c.exact);
+    EXPECT_EQ(StrToFloatSafe(ExactFloatStr(c.value)), c.value);
+  }
+  EXPECT_EQ(ExactFloatStr(std::numeric_limits<double>::quiet_NaN()), u"0");
+  EXPECT_EQ(ExactFloatStr(-std::numeric_limits<double>::infinity()), u"0");
+}
+
+// splitmix64, so that every build formats the same doubles.
+uint64_t NextBits(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+int SignificantDigits(const std::string& text) {
+  const std::string mantissa = text.substr(0, text.find('E'));
+  const size_t first = mantissa.find_first_of("123456789");
+  const size_t last = mantissa.find_last_of("123456789");
+  int n = 0;
+  for (size_t i = first; i <= last; ++i) n += mantissa[i] != '.';
+  return n;
+}
+
+// Doubles of every magnitude (random bits; a quarter near 1, a quarter
+// subnormal): every exact text reads back bit for bit, is FloatStr's where
+// that reads back, has 16 or 17 digits elsewhere, and the texts of all are
+// pinned by one digest (taken from a formatter written apart from this
+// one), which the Linux and the Windows build must both give.
+TEST(ExactFloatStr, EveryDoubleReadsBackAndBothBuildsWriteTheSameTexts) {
+  uint64_t state = 517;
+  uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  int checked = 0;
+  for (int i = 0; i < 100000; ++i) {
+    uint64_t bits = NextBits(state);
+    const uint64_t signAndFraction = bits & 0x800FFFFFFFFFFFFFull;
+    if (i % 4 == 1) bits = signAndFraction | static_cast<uint64_t>(1023 - 30 + i % 60) << 52;
+    if (i % 4 == 2) bits = signAndFraction;  // exponent 0: subnormal
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    const std::string exact = Narrow(ExactFloatStr(x));
+    const std::string rounded = Narrow(FloatStr(x));
+    ASSERT_EQ(StrToFloatSafe(exact), x) << exact;
+    if (StrToFloatSafe(rounded) == x) {
+      ASSERT_EQ(exact, rounded);
+    } else {
+      const int digits = SignificantDigits(exact);
+      ASSERT_TRUE(digits == 16 || digits == 17) << exact;
+    }
+    for (const char c : exact + ' ' + rounded + '\n') {
+      digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 99000);
+  EXPECT_EQ(digest, 6691052885124648162ull);
 }
 
 // The reader accepts only a full stop, so neither direction may follow a

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -97,16 +98,18 @@ class TForm1 : public platform::DialogHandlers {
   // Output steps the constructions share.
   double Reach() const;
   void SendDialogPenState();
-  void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
-  // A piece of the edited line, preceded by the line's attribute bits.
-  void SendPiece(const TSegment& s);
+  // The output of a line edit, pieces writing the edited line's pieces.
+  void WriteLineEdit(const std::function<void()>& pieces);
+  // A piece of the edited line, preceded by the line's attribute bits; an
+  // end the edit keeps is written exactly, a computed one as FloatStr.
+  void SendPiece(const TLinePoint& from, const TLinePoint& to);
   // The position of the edited line (the first picked line) in EntNo.
   int32_t EditedLinePosition() const;
-  // True iff every other pick can be given back exactly (see
-  // TJGdata::WritesBackExactly); otherwise a line edit does not run.
-  bool OtherPicksWriteBack() const;
-  void SendOtherPickedEntities();
+  // True iff the edited line's bits and every other pick can be given back
+  // exactly (see TJGdata::AttrWritesBack and WritesBackExactly); otherwise
+  // a line edit does not run.
+  bool PicksWriteBack() const;
 
   std::u16string exePath_;
   std::vector<std::u16string> parameters_;

@@ -1,7 +1,9 @@
 // Modes 6 to 8: cut, trim or extend the first picked line at the projections
-// of indicated points. Writes "hd" (remove the picked entities), then the
-// pieces with the line's own attributes; its ends are written as read. Every
-// other picked entity follows, written back as it was read.
+// of indicated points. Writes "hd" (remove the picked entities), then every
+// pick in the host's order: the other picks written back as they were read,
+// and in the edited line's place the pieces with the line's own attributes.
+// The ends the edit keeps are written exactly as read, the computed points
+// as FloatStr writes them.
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
@@ -10,9 +12,13 @@
 
 namespace {
 
+// The start S and the end E of the line, which go back exactly as read.
+TLinePoint Start(const TJwwEntLine& line) { return {line.x1, line.y1, TRealForm::kExact}; }
+TLinePoint End(const TJwwEntLine& line) { return {line.x2, line.y2, TRealForm::kExact}; }
+
 // Indicated points 2 and 3 ordered along the line, with their projections.
 struct CutPoints {
-  double ax = 0, ay = 0, bx = 0, by = 0;  // projections A', B'
+  TLinePoint a, b;  // projections A', B'
   bool aBeforeStart = false;
   bool bPastEnd = false;
 };
@@ -26,8 +32,8 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   if (a > b) ExchangeReals(a, b);
   const double end = frame.Position(line.x2, line.y2);
   CutPoints cut;
-  frame.Projection(a, cut.ax, cut.ay);
-  frame.Projection(b, cut.bx, cut.by);
+  frame.Projection(a, cut.a.x, cut.a.y);
+  frame.Projection(b, cut.b.x, cut.b.y);
   cut.aBeforeStart = a < line.x1 + kDrawTol;
   cut.bPastEnd = b > end - kDrawTol;
   return cut;
@@ -38,22 +44,18 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
 void TForm1::CutLineBetweenPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  BeginLineEdit(line.att);
-  if (!cut.aBeforeStart) SendPiece({line.x1, line.y1, cut.ax, cut.ay});
-  if (!cut.bPastEnd) SendPiece({cut.bx, cut.by, line.x2, line.y2});
-  SendOtherPickedEntities();
+  WriteLineEdit([&] {
+    if (!cut.aBeforeStart) SendPiece(Start(line), cut.a);
+    if (!cut.bPastEnd) SendPiece(cut.b, End(line));
+  });
 }
 
 void TForm1::TrimLineToPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  BeginLineEdit(line.att);
-  const double fromX = cut.aBeforeStart ? line.x1 : cut.ax;
-  const double fromY = cut.aBeforeStart ? line.y1 : cut.ay;
-  const double toX = cut.bPastEnd ? line.x2 : cut.bx;
-  const double toY = cut.bPastEnd ? line.y2 : cut.by;
-  SendPiece({fromX, fromY, toX, toY});
-  SendOtherPickedEntities();
+  WriteLineEdit([&] {
+    SendPiece(cut.aBeforeStart ? Start(line) : cut.a, cut.bPastEnd ? End(line) : cut.b);
+  });
 }
 
 void TForm1::MoveLineEndToPoint() {
@@ -62,14 +64,14 @@ void TForm1::MoveLineEndToPoint() {
   const TJwwIndPoint& p1 = JG->IPoints[1];
   const TJwwIndPoint& p2 = JG->IPoints[2];
   const double a = frame.Position(p1.x, p1.y);
-  double qx = 0, qy = 0;
-  frame.Projection(frame.Position(p2.x, p2.y), qx, qy);
+  TLinePoint q;
+  frame.Projection(frame.Position(p2.x, p2.y), q.x, q.y);
   const double mid = (line.x1 + frame.Position(line.x2, line.y2)) / 2;
-  BeginLineEdit(line.att);
-  if (a >= mid) {
-    SendPiece({line.x1, line.y1, qx, qy});  // the end E is replaced
-  } else {
-    SendPiece({qx, qy, line.x2, line.y2});  // the start S is replaced
-  }
-  SendOtherPickedEntities();
+  WriteLineEdit([&] {
+    if (a >= mid) {
+      SendPiece(Start(line), q);  // the end E is replaced
+    } else {
+      SendPiece(q, End(line));  // the start S is replaced
+    }
+  });
 }

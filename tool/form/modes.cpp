@@ -2,7 +2,8 @@
 // the condition its picks must meet and its construction. A run whose
 // points were not all delivered by the host, or whose picks do not suit its
 // mode, writes nothing. Mode 5 only removes the picked entities; a line
-// edit also needs every other pick to be given back as it was.
+// edit also needs every other pick to be given back as it was, and the
+// edited line's bits to be given to its pieces.
 #include <array>
 #include <span>
 
@@ -54,6 +55,6 @@ bool TForm1::TwoCurvesPicked() const { return PickedCurvePair(*JG).has_value(); 
 
 bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
 
-bool TForm1::LineEditable() const { return LinePicked() && OtherPicksWriteBack(); }
+bool TForm1::LineEditable() const { return LinePicked() && PicksWriteBack(); }
 
 void TForm1::DeletePicks() { JG->SendMem(u"hd"); }

@@ -1,6 +1,8 @@
 // Output steps every construction shares: the pen state of the dialog's
 // choices or of a picked line, and the drawn segments. Colours
 // go through S_ColRGB so that an RGB colour always travels with its value.
+#include <functional>
+
 #include "tool/geometry/curve.h"
 #include "tool/form/Unit1.h"
 
@@ -15,17 +17,24 @@ void TForm1::SendDialogPenState() {
   JG->S_Wid(wid);
 }
 
-// What every line edit writes first: "hd" (the host removes the picked
-// entities), "bz" when the drawing had it, then the picked line's own
-// attributes as exchange numbers. Its bits go before each piece.
-void TForm1::BeginLineEdit(const TJwwEntAttr& att) {
+// What every line edit writes: "hd" (the host removes the picked
+// entities), "bz" when the drawing had it, then the picks in the order the
+// host gave them, so that what covered what stays so: every other pick
+// written back as it was read, and at the edited line's place its own
+// attributes as exchange numbers and the pieces. Its bits go before each
+// piece.
+void TForm1::WriteLineEdit(const std::function<void()>& pieces) {
   JG->SendMem(u"hd");
   JG->S_Zusun();
-  JG->S_LGrp(att.LGrp);
-  JG->S_Lay(att.Lay);
-  JG->S_ColRGB(att.Col, 0, att.SCol);
-  JG->S_Ltp(att.Ltp, 0);
-  JG->S_Wid(att.Wid);
+  JG->S_EntAllBut(EditedLinePosition(), [&] {
+    const TJwwEntAttr& att = JG->EntLine[0].att;
+    JG->S_LGrp(att.LGrp);
+    JG->S_Lay(att.Lay);
+    JG->S_ColRGB(att.Col, 0, att.SCol);
+    JG->S_Ltp(att.Ltp, 0);
+    JG->S_Wid(att.Wid);
+    pieces();
+  });
 }
 
 // A segment whose numbers overflowed is no drawing: S_Line itself leaves out
@@ -34,8 +43,8 @@ void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2)
 
 // The bits apply to one entity only, so every piece gets them again; a
 // piece that is not drawn takes its bits with it.
-void TForm1::SendPiece(const TSegment& s) {
-  JG->S_LineAttr(JG->EntLine[0].att.Attr, s.x1, s.y1, s.x2, s.y2);
+void TForm1::SendPiece(const TLinePoint& from, const TLinePoint& to) {
+  JG->S_LineAttr(JG->EntLine[0].att.Attr, from, to);
 }
 
 int32_t TForm1::EditedLinePosition() const {
@@ -46,17 +55,14 @@ int32_t TForm1::EditedLinePosition() const {
   return -1;
 }
 
-bool TForm1::OtherPicksWriteBack() const {
+// "hd" removes everything the host handed over, but a line edit changes only
+// the first picked line: every other picked entity must be written back as
+// it was read, and the pieces must carry the edited line's bits.
+bool TForm1::PicksWriteBack() const {
+  if (!TJGdata::AttrWritesBack(JG->EntLine[0].att.Attr)) return false;
   const int32_t edited = EditedLinePosition();
   for (int32_t i = 0; i < JG->EntN; ++i) {
     if (i != edited && !JG->WritesBackExactly(i)) return false;
   }
   return true;
-}
-
-// "hd" removes everything the host handed over, but a line edit changes only
-// the first picked line: every other picked entity is written back as it
-// was read, polyline groups as groups.
-void TForm1::SendOtherPickedEntities() {
-  JG->S_EntAllBut(EditedLinePosition());
 }

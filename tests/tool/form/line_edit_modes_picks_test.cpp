@@ -1,14 +1,18 @@
 // Modes 6 to 8 on generated selections: a line to edit among picks of every
 // kind, with attribute spreads, polyline groups (the edited line among
-// them), dimensions with their own bits, odd and degenerate values, in
-// CP932, UTF-8 and UTF-16. After an accepted run the host's drawing must be
-// what it was except the edited line: every other pick, read back from the
-// answer with the host's settings in force, equals what the host handed
-// over, field by field. A refused run leaves the file byte for byte as it
-// was, and only when writing the picks back would really have changed one.
+// them), dimensions with their own bits, odd and degenerate values, numbers
+// of up to 15 digits and numbers that need 16 or 17, in CP932, UTF-8 and
+// UTF-16. After an accepted run the host's drawing must be what it was
+// except the edited line: every other pick, read back from the answer with
+// the host's settings in force, equals what the host handed over, field by
+// field and every number bit for bit, in the host's order. A refused run
+// leaves the file byte for byte as it was, and only when writing the picks
+// back would really have changed one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,18 +63,26 @@ class SelectionGenerator {
   bool Odd() { return Chance(2); }
   void Add(std::u16string line) { lines_.push_back(std::move(line)); }
 
+  // Now and then v a hair off, one double up or down: a number of 16 or 17
+  // significant digits, as a host that computed it holds it.
+  double Hair(double v) {
+    if (!Chance(6)) return v;
+    return std::nextafter(v, Chance(50) ? std::numeric_limits<double>::max()
+                                        : std::numeric_limits<double>::lowest());
+  }
   double Quarter(int lo, int hi) { return Pick(lo * 4, hi * 4) * 0.25; }
   double Coord() {
     if (Chance(5)) return (static_cast<double>(rng_()) - 2147483648.0) / 3.0e5;  // 17 digits
-    return Chance(50) ? Quarter(-500, 500) : Pick(-99999, 99999) / 100.0;
+    return Hair(Chance(50) ? Quarter(-500, 500) : Pick(-99999, 99999) / 100.0);
   }
-  double Positive(int hi) { return Pick(1, hi * 4) * 0.25; }
-  double Angle() { return Pick(-720, 720) * 0.5; }
+  double Positive(int hi) { return Hair(Pick(1, hi * 4) * 0.25); }
+  double Angle() { return Hair(Pick(-720, 720) * 0.5); }
 
+  // The numbers as the host writes them: every digit the double needs.
   static std::u16string Numbers(std::u16string code, std::initializer_list<double> values) {
     for (double v : values) {
       if (!code.empty()) code += u' ';
-      code += FloatStr(v);
+      code += ExactFloatStr(v);
     }
     return code;
   }
@@ -82,7 +94,9 @@ class SelectionGenerator {
     Add(u"hk 0");
     for (const char16_t* code : {u"hcw", u"hch", u"hcd"}) {
       std::u16string line = code;
-      for (int k = 1; k <= 10; ++k) line += u" " + FloatStr(code[2] == u'd' ? Quarter(0, 2) : Positive(10));
+      for (int k = 1; k <= 10; ++k) {
+        line += u" " + ExactFloatStr(code[2] == u'd' ? Quarter(0, 2) : Positive(10));
+      }
       Add(line);
     }
     std::u16string colours = u"hcc";
@@ -171,7 +185,7 @@ class SelectionGenerator {
   // them. Without "#" the next setting or entity line closes it.
   void Group(bool editedFirst) {
     Add(u"pl");
-    if (editedFirst) Add(u"0 0 100 0");
+    if (editedFirst) EditedLineItself();
     const int members = Pick(editedFirst ? 0 : 1, 4);
     for (int k = 0; k < members; ++k) {
       Bits();
@@ -184,8 +198,12 @@ class SelectionGenerator {
     Settings();
     Bits();
     if (Chance(35)) return Group(true);
-    Add(u"0 0 100 0");
+    EditedLineItself();
   }
+
+  // From (0, 0) to (100, 0), the ends a hair off now and then: the pieces
+  // keep them as they are.
+  void EditedLineItself() { Add(Numbers(u"", {Hair(0), Hair(0), Hair(100), Hair(0)})); }
 
   void Dimension() {
     Add(u"msg");
@@ -204,7 +222,7 @@ class SelectionGenerator {
     std::u16string line = u"sl";
     double x = Coord(), y = Coord();
     for (int k = 0; k < corners; ++k) {
-      line += u" " + FloatStr(x) + u" " + FloatStr(y);
+      line += u" " + ExactFloatStr(x) + u" " + ExactFloatStr(y);
       // Corners 5e-11 apart are two corners to the reader, one to the writer.
       if (Odd()) {
         x += 5e-11;

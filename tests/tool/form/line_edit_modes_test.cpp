@@ -1,9 +1,10 @@
 // Modes 6 to 8 through the form: cutting out, keeping and moving to the
 // indicated points, from before the start to beyond the end, vertical lines,
-// the line's own attributes and RGB colour, the other picked entities
-// written back after it as the host handed them over (polyline groups,
-// attribute bits where they were read), and the picks that make the run
-// refuse, leaving the file as it was.
+// the line's own attributes and RGB colour, the ends it keeps written as
+// read to the last digit, the other picked entities written back in the
+// host's order as the host handed them over (polyline groups, attribute
+// bits where they were read), and the picks that make the run refuse,
+// leaving the file as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,11 +52,34 @@ const RunCase kCases[] = {
     {"Mode7KeepsPickedCircleWithItsRgb", kForm, {u"7"},
      WithPoints("hp2 30 5", "hp3 70 -5") + Crlf({"lc10 255", "ci 50 50 5"}),
      HdPen({"30 0 70 0", "lc10 255", "ci 50 50 5"})},
-    // Polyline groups come back as groups, after the single entities.
+    // Polyline groups come back as groups, where the host had them.
     {"Mode6KeepsPolylineGroup", kForm, {u"6"},
      kCut + Crlf({"pl", "10 10 20 10", "z3", "20 10 20 20", "20 20 10 20", "#", "ci 5 5 1"}),
-     HdPen({"0 0 30 0", "70 0 100 0", "ci 5 5 1", "pl", "10 10 20 10", "z3", "20 10 20 20",
-            "20 20 10 20", "#"})},
+     HdPen({"0 0 30 0", "70 0 100 0", "pl", "10 10 20 10", "z3", "20 10 20 20", "20 20 10 20",
+            "#", "ci 5 5 1"})},
+    // The host appends what it reads in order, and what comes later covers
+    // what came before: the picks come back in the host's order, the pieces
+    // in the edited line's place.
+    {"Mode7GivesThePicksBackInTheHostsOrder", kForm, {u"7"},
+     kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "lc3", "sl 0 -5 100 -5 50 5", "lc1", "0 0 100 0",
+                     "pl", "10 10 20 10", "20 10 20 20", "#", "pt 1 2"}),
+     {"hd", "lg0", "ly0", "lc3", "sl 0 -5 100 -5 50 5", "lc1", "lt1", "lw1", "30 0 70 0", "pl",
+      "10 10 20 10", "20 10 20 20", "#", "pn1", "pt 1 2"}},
+    // The ends the edit keeps go back as read, to the last digit; the
+    // points it computes are written with 15 digits.
+    {"Mode6KeepsTheEndsToTheLastDigit", kForm, {u"6"},
+     kHeader + Crlf({"hp2 30 5", "hp3 70 -5",
+                     "0.30000000000000004 0 100.00000000000001 1.0000000000000002E-16"}),
+     HdPen({"0.30000000000000004 0 30 0", "70 0 100.00000000000001 1.0000000000000002E-16"})},
+    {"Mode7KeepsTheWholeLineToTheLastDigit", kForm, {u"7"},
+     kHeader + Crlf({"hp2 -10 0", "hp3 110 0", "0.1 0.30000000000000004 99.999999999999986 0.1"}),
+     HdPen({"0.1 0.30000000000000004 99.99999999999999 0.1"})},
+    {"Mode8KeepsTheStartToTheLastDigit", kForm, {u"8"},
+     kHeader + Crlf({"hp1 90 3", "hp2 130 7", "0.30000000000000004 0 100 0"}),
+     HdPen({"0.30000000000000004 0 130 0"})},
+    {"Mode8KeepsTheEndToTheLastDigit", kForm, {u"8"},
+     kHeader + Crlf({"hp1 10 3", "hp2 -20 0", "0 0 100.00000000000001 0"}),
+     HdPen({"-20 0 100.00000000000001 0"})},
     // The edited line's group keeps its other members as one group; the
     // pieces stand alone.
     {"Mode7EditedLineInsideGroup", kForm, {u"7"},
@@ -133,6 +157,9 @@ const RunCase kCases[] = {
     // would lose "z4".
     {"Mode6BitsFourAndFiveRefused", kForm, {u"6"}, kCut + Crlf({"z4", "z5", "ci 5 5 1"}),
      kLeftAsWritten},
+    // So would the pieces of an edited line with both.
+    {"Mode7EditedLineWithBitsFourAndFiveRefused", kForm, {u"7"},
+     kHeader + Crlf({"hp2 30 5", "hp3 70 -5", "z4", "z5", "0 0 100 0"}), kLeftAsWritten},
     // Mode 5 removes whatever was picked, blocks included.
     {"Mode5RemovesBlockToo", kForm, {u"5"}, kCut + Crlf({"BL 5 5 BLK"}), {"hd", "lg0", "ly0"}},
     // Within 1e-10 of the start counts as before it: S itself is written,
