@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,18 @@
 #include "platform/Dialog.h"
 
 struct TSegment;
+struct TTangentSegment;
+
+// What a mode's entry condition asks of the picks: a circle or arc (the
+// first is taken), two of them, a line, or a line that can be edited (its
+// other picks can be given back as they were).
+enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
+
+// A mode as the mode table lists it.
+struct TModeEntry {
+  int32_t number;
+  TModePicks picks;
+};
 
 class TForm1 : public platform::DialogHandlers {
  public:
@@ -45,6 +58,10 @@ class TForm1 : public platform::DialogHandlers {
   void OpenDatFile();
   void SaveDatFile();
 
+  // Every mode of the mode table, by ascending number: for the tools that
+  // must cover every mode (the guide, the generated cases, the fuzzer).
+  static std::vector<TModeEntry> ModeList();
+
   // ---- Controls ----
   platform::FormModel Form;
   platform::LabelModel LabelM, Label1, Label2, Label3;
@@ -56,7 +73,7 @@ class TForm1 : public platform::DialogHandlers {
   std::u16string AppPath;  // folder of the executable, with the separator
   std::u16string DatFile;  // the executable's path with extension .dat
   bool OKflag = false;     // accepted: the exchange file is written at close
-  int32_t pa = 0;          // mode 1..8, 0 for the dialog
+  int32_t pa = 0;          // a mode of the mode table, 0 for the dialog
   double par = 0;          // angle of parameter 2, degrees
   int32_t col = 0;         // colour list position, 0 = current colour
   int32_t ltp = 0;         // line-type list position, 0 = current type
@@ -68,18 +85,17 @@ class TForm1 : public platform::DialogHandlers {
   void ReadParameters();
   void RequestClose();
   void FillDialog();
-  // The table of modes: the row of a mode number, nullptr for none.
+  // The table of modes, and the row of a mode number (nullptr for none).
   struct ModeRow;
+  static std::span<const ModeRow> Modes();
   static const ModeRow* FindMode(int32_t number);
   // Runs the mode's construction when its picks meet its entry condition;
   // true when it ran.
   bool RunModeIfEntryHolds(const ModeRow& mode);
 
-  // Entry conditions of the modes.
-  bool CurvePicked() const;
-  bool TwoCurvesPicked() const;
+  // The entry condition of a mode that asks for these picks.
+  bool EntryHolds(TModePicks picks) const;
   bool LinePicked() const;
-  bool LineEditable() const;
 
   // Constructions, one per mode.
   void TangentAtAngle();
@@ -90,6 +106,8 @@ class TForm1 : public platform::DialogHandlers {
   void TrimLineToPoints();
   void MoveLineEndToPoint();
   void DeletePicks();
+  void TangentSegmentsFromIndicatedPoint();
+  void CommonTangentsContactToContact();
 
   // Output steps the constructions share.
   double Reach() const;
@@ -97,6 +115,9 @@ class TForm1 : public platform::DialogHandlers {
   void SendDialogPenState();
   void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
+  // The segment, or the tangent's line where the segment is not drawn
+  // (its ends are one point once written).
+  void SendTangentSegment(const TTangentSegment& t);
   // A piece of the edited line, preceded by the line's attribute bits.
   void SendPiece(const TSegment& s);
   // The position of the edited line (the first picked line) in EntNo.
