@@ -14,6 +14,10 @@ const RunCase kCases[] = {
      kLeftAsWritten},
     {"Mode6WithCircleOnlyIsRejected", kForm, {u"6"}, kHeader + Crlf({"ci 0 0 10"}),
      kLeftAsWritten},
+    {"Mode9WithLinesOnlyIsRejected", kForm, {u"9"}, kHeader + Crlf({"hp2 0 -13"}) + kLine,
+     kLeftAsWritten},
+    {"Mode10WithOneArcIsRejected", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0"}) + kLine, kLeftAsWritten},
 };
 
 class FormModes : public RunTableTest {};
