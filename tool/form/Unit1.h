@@ -108,6 +108,10 @@ class TForm1 : public platform::DialogHandlers {
   void DeletePicks();
   void TangentSegmentsFromIndicatedPoint();
   void CommonTangentsContactToContact();
+  // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
+  // segments between their ends.
+  void TangentsFromPoint2(bool segments);
+  void TangentsOfPickedPair(bool segments);
 
   // Output steps the constructions share.
   double Reach() const;
@@ -115,9 +119,9 @@ class TForm1 : public platform::DialogHandlers {
   void SendDialogPenState();
   void BeginLineEdit(const TJwwEntAttr& att);
   void SendSegment(const TSegment& s);
-  // The segment, or the tangent's line where the segment is not drawn
-  // (its ends are one point once written).
-  void SendTangentSegment(const TTangentSegment& t);
+  // The tangent's line; or its segment, and its line where the segment is
+  // not drawn (its ends are one point once written).
+  void SendTangent(const TTangentSegment& t, bool segment);
   // A piece of the edited line, preceded by the line's attribute bits.
   void SendPiece(const TSegment& s);
   // The position of the edited line (the first picked line) in EntNo.

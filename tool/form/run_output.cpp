@@ -41,9 +41,9 @@ void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2)
 
 // The writer's own rule decides whether the segment has a length: S_Line
 // writes nothing for ends that are one point once written.
-void TForm1::SendTangentSegment(const TTangentSegment& t) {
+void TForm1::SendTangent(const TTangentSegment& t, bool segment) {
   const int32_t before = JG->t_MemN;
-  SendSegment(t.segment);
+  if (segment) SendSegment(t.segment);
   if (JG->t_MemN == before) SendSegment(t.line);
 }
 

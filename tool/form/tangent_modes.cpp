@@ -35,30 +35,15 @@ void TForm1::TangentsInDirection() {
   }
 }
 
-void TForm1::TangentsFromIndicatedPoint() {
-  const std::optional<TCurve> c = FirstPickedCurve(*JG);
-  if (!c || !IsUsableCurve(*c)) return;
-  SendZusun();
-  const TJwwIndPoint& p = JG->IPoints[2];
-  const auto tangents = TangentsFromPoint(*c, p.x, p.y, Reach());
-  if (!tangents) return;
-  SendDialogPenState();
-  for (const TTangent& t : *tangents) SendSegment(t.line);
-}
+void TForm1::TangentsFromIndicatedPoint() { TangentsFromPoint2(false); }
 
-void TForm1::CommonTangents() {
-  const std::optional<TCurvePair> pair = PickedCurvePair(*JG);
-  if (!pair) return;
-  if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) return;
-  SendZusun();
-  SendDialogPenState();
-  for (const TSegment& line :
-       CommonTangentLines(pair->first, pair->second, Reach())) {
-    SendSegment(line);
-  }
-}
+void TForm1::TangentSegmentsFromIndicatedPoint() { TangentsFromPoint2(true); }
 
-void TForm1::TangentSegmentsFromIndicatedPoint() {
+void TForm1::CommonTangents() { TangentsOfPickedPair(false); }
+
+void TForm1::CommonTangentsContactToContact() { TangentsOfPickedPair(true); }
+
+void TForm1::TangentsFromPoint2(bool segments) {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
   if (!c || !IsUsableCurve(*c)) return;
   SendZusun();
@@ -66,10 +51,10 @@ void TForm1::TangentSegmentsFromIndicatedPoint() {
   const auto tangents = TangentSegmentsFromPoint(*c, p.x, p.y, Reach());
   if (!tangents) return;
   SendDialogPenState();
-  for (const TTangentSegment& t : *tangents) SendTangentSegment(t);
+  for (const TTangentSegment& t : *tangents) SendTangent(t, segments);
 }
 
-void TForm1::CommonTangentsContactToContact() {
+void TForm1::TangentsOfPickedPair(bool segments) {
   const std::optional<TCurvePair> pair = PickedCurvePair(*JG);
   if (!pair) return;
   if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) return;
@@ -77,6 +62,6 @@ void TForm1::CommonTangentsContactToContact() {
   SendDialogPenState();
   for (const TTangentSegment& t :
        CommonTangentSegments(pair->first, pair->second, Reach())) {
-    SendTangentSegment(t);
+    SendTangent(t, segments);
   }
 }

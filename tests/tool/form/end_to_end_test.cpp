@@ -57,11 +57,7 @@ const RunCase kCases[] = {
     {"Mode10TwoCirclesAndBz", kProgram, {u"10"},
      kHeader + Crlf({"bz", "ci 0 0 10", "ci 30 0 5"}),
      [] {
-       std::vector<std::string> lines =
-           Pen({"1.66666666666667 9.86013297183269 30.8333333333333 4.93006648591635",
-                "1.66666666666667 -9.86013297183269 30.8333333333333 -4.93006648591635",
-                "5 8.66025403784439 27.5 -4.33012701892219",
-                "5 -8.66025403784439 27.5 4.33012701892219"});
+       std::vector<std::string> lines = CircleSegmentsWithPen();
        lines.insert(lines.begin(), "bz");
        return lines;
      }()},

@@ -177,10 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TangentSegmentsFromPoint,
 // larger circle, whichever was picked first).
 const RunCase kSegmentsOfTwoCurves[] = {
     {"Mode10CirclesOutside", kForm, {u"10"}, kHeader + Crlf({"ci 0 0 10", "ci 30 0 5"}),
-     Pen({"1.66666666666667 9.86013297183269 30.8333333333333 4.93006648591635",
-          "1.66666666666667 -9.86013297183269 30.8333333333333 -4.93006648591635",
-          "5 8.66025403784439 27.5 -4.33012701892219",
-          "5 -8.66025403784439 27.5 4.33012701892219"})},
+     CircleSegmentsWithPen()},
     {"Mode10SmallerCircleFirstStartsOnIt", kForm, {u"10"},
      kHeader + Crlf({"ci 30 0 5", "ci 0 0 10"}),
      Pen({"30.8333333333333 4.93006648591635 1.66666666666667 9.86013297183269",
