@@ -1,8 +1,8 @@
 // Common tangents of two circles in closed form: the outer pair, where the
 // radius difference fits in the distance of the centres, then the inner
 // pair, where the radius sum does. Circles that touch within rounding get
-// their two coinciding touching lines, which are then polished to the last
-// digits as the search's are.
+// their two coinciding touching lines. The lines are polished to the last
+// digits afterwards, as the search's are.
 #include <cmath>
 #include <utility>
 

@@ -26,10 +26,11 @@ constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
 // Newton steps: the first brings the search's zero (within about 1e-10
 // radians) to within the rounding of a double, the second settles it.
 constexpr int kNewtonSteps = 2;
-// Newton steps for a tangent from a point, which starts from a contact
-// rounded to the grid (up to 1e-5 radians off on the smallest circles) or
-// from one a few units in the last place off where the two tangents nearly
-// meet: four steps take both to the rounding of a double-double.
+// Newton steps for a tangent from a point, which starts from its normal
+// computed in doubles: a few units in the last place off, up to 1e-10
+// radians where the point lies a hair outside the curve and the two
+// tangents nearly meet; four steps take both to the rounding of a
+// double-double.
 constexpr int kPointNewtonSteps = 4;
 // Terms of the sine and cosine series for |x| <= pi/4: x^27 / 27! and
 // x^28 / 28! lie below 1e-31 there.
