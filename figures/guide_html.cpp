@@ -42,10 +42,23 @@ bool Underline(std::string_view line, char c) {
 // N when line starts "モード N  " (a mode's description), else 0.
 int ModeOf(std::string_view line) {
   constexpr std::string_view kMode = "モード ";
+  constexpr size_t kMostDigits = 4;
   if (line.substr(0, kMode.size()) != kMode) return 0;
   line.remove_prefix(kMode.size());
-  if (line.size() < 3 || line[0] < '1' || line[0] > '8' || line.substr(1, 2) != "  ") return 0;
-  return line[0] - '0';
+  int mode = 0;
+  size_t digits = 0;
+  while (digits < line.size() && digits < kMostDigits && line[digits] >= '0' &&
+         line[digits] <= '9') {
+    mode = 10 * mode + (line[digits++] - '0');
+  }
+  if (digits == 0 || line.substr(digits, 2) != "  ") return 0;
+  return mode;
+}
+
+std::string Listed(const std::vector<int>& modes) {
+  std::string out;
+  for (const int m : modes) out += (out.empty() ? "" : " ") + std::to_string(m);
+  return out.empty() ? "none" : out;
 }
 
 std::string Joined(const std::vector<std::string_view>& lines, size_t from) {
@@ -59,8 +72,8 @@ std::string Joined(const std::vector<std::string_view>& lines, size_t from) {
 
 }  // namespace
 
-bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& html,
-               std::string& error) {
+bool GuideHtml(std::string_view guide, const std::vector<int>& modes,
+               const FigureSource& figure, std::string& html, std::string& error) {
   std::vector<std::vector<std::string_view>> blocks(1);
   for (std::string_view line : Lines(guide)) {
     if (line.find_first_not_of(' ') == std::string_view::npos) {
@@ -70,6 +83,7 @@ bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& 
     }
   }
   std::string title, body;
+  std::vector<int> described;
   for (const auto& block : blocks) {
     if (block.empty()) continue;
     if (block.size() == 2 && Underline(block[1], '=')) {
@@ -78,6 +92,7 @@ bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& 
     } else if (block.size() == 2 && Underline(block[1], '-')) {
       body += "<h2>" + XmlEscape(block[0]) + "</h2>\n";
     } else if (const int mode = ModeOf(block[0])) {
+      described.push_back(mode);
       std::string svg;
       if (!figure(mode, svg)) {
         error = "no figure of mode " + std::to_string(mode);
@@ -88,6 +103,11 @@ bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& 
     } else {
       body += "<p>" + Joined(block, 0) + "</p>\n";
     }
+  }
+  if (described != modes) {
+    error = "the guide describes modes " + Listed(described) + ", the tool has " +
+            Listed(modes);
+    return false;
   }
   html = "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace figures {
 
@@ -17,9 +18,11 @@ using FigureSource = std::function<bool(int mode, std::string& svg)>;
 // The text's shapes: a line underlined by "=" is the title, one underlined
 // by "-" a section; a block starting "モード N  " describes mode N and is
 // followed by its figure; every other block of lines between empty lines is
-// a paragraph whose line breaks are kept. Returns false, with error, when a
-// described mode has no figure.
-bool GuideHtml(std::string_view guide, const FigureSource& figure, std::string& html,
-               std::string& error);
+// a paragraph whose line breaks are kept. `modes` are the tool's modes,
+// which the guide must describe each once, in this order. Returns false,
+// with error, when a described mode has no figure or the modes described
+// are not `modes`.
+bool GuideHtml(std::string_view guide, const std::vector<int>& modes,
+               const FigureSource& figure, std::string& html, std::string& error);
 
 }  // namespace figures

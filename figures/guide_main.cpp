@@ -1,13 +1,16 @@
 // m517_guide_html: makes the HTML guide from the text guide and the figures
-// mode-1.svg ... mode-8.svg of a folder.
+// mode-N.svg of a folder, one for each mode of the tool's mode table, which
+// the guide must describe in order.
 //
 // Usage: m517_guide_html GUIDE.txt FIGURE_FOLDER OUT.html
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "figures/guide_html.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "tool/form/Unit1.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -24,8 +27,10 @@ int main(int argc, char** argv) {
     const std::string name = folder + "/mode-" + std::to_string(mode) + ".svg";
     return platform::ReadWholeFile(platform::Utf8ToUtf16(name), svg);
   };
+  std::vector<int> modes;
+  for (const TModeEntry& m : TForm1::ModeList()) modes.push_back(m.number);
   std::string html, error;
-  if (!figures::GuideHtml(guide, figure, html, error)) {
+  if (!figures::GuideHtml(guide, modes, figure, html, error)) {
     std::fprintf(stderr, "m517_guide_html: %s\n", error.c_str());
     return 1;
   }

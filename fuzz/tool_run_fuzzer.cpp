@@ -1,6 +1,6 @@
 // A whole run of the tool in process, as the host starts it: the first byte
-// chooses the mode 1 to 8, the next ones the angle, the rest is the
-// exchange file JWC_TEMP.TXT beside the program. The run must end without a
+// chooses a mode of the mode table, the next ones the angle, the rest is
+// the exchange file JWC_TEMP.TXT beside the program. The run must end without a
 // fault and leave an exchange file behind: the host's own when the run is
 // rejected, the tool's answer otherwise.
 #include <cstdint>
@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const std::u16string folder = ScratchFolder();
   const std::u16string exchange = folder + u"JWC_TEMP.TXT";
-  std::vector<std::u16string> parameters{IntStr(1 + in.Below(8))};
+  static const std::vector<TModeEntry> kModes = TForm1::ModeList();
+  const int mode = in.Below(static_cast<int>(kModes.size()));
+  std::vector<std::u16string> parameters{IntStr(kModes[mode].number)};
   if (in.Bool()) parameters.push_back(AngleText(in));
   const std::string_view file = in.Rest();
   platform::RemoveFile(folder + u"m517.dat");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves that the Linux and the Windows build write the same bytes for the
-# same input. A seeded generator writes COUNT cases (every mode and the
-# rejected runs, every entity kind, both encodings, awkward numbers); each
+# same input. A seeded generator writes COUNT cases of the dialog and modes 1
+# to 8 and COUNT / 9 of each later mode of the mode table (every mode and
+# the rejected runs, every entity kind, both encodings, awkward numbers); each
 # build's m517_batch runs all of them through the form in one process (the
 # Windows one under Wine), and every JWC_TEMP.TXT and m517.dat they leave
 # must be byte-identical. A sample of the cases is then run by the real
@@ -46,7 +47,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-say "Generating $COUNT cases (seed $SEED)"
+say "Generating $COUNT cases of the dialog and modes 1 to 8, and $((COUNT / 9)) of each later mode (seed $SEED)"
 "$linux_bin/m517_cases" cases "$COUNT" "$SEED"
 
 say "Linux build, in process"

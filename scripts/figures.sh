@@ -12,7 +12,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# mode, example, angle: one figure per mode.
+# mode, example, angle: one figure for each mode of the mode table, which
+# m517_guide_html asks for (the guide must describe every mode, each with
+# its figure).
 FIGURES=(
   "1 ellipse.txt 60"
   "2 ellipse.txt 45"
@@ -22,6 +24,8 @@ FIGURES=(
   "6 line-and-points.txt"
   "7 line-and-points.txt"
   "8 line-and-points.txt"
+  "9 ellipse-and-point.txt"
+  "10 two-ellipses.txt"
 )
 
 # figure_of_run BIN EXAMPLE MODE ANGLE OUT.svg: runs BIN/m517 on EXAMPLE as
@@ -78,6 +82,6 @@ fi
 say "Building m517, m517_figure and m517_guide_html in build/"
 build_program build
 cmake --build "$ROOT/build" -j "$JOBS" --target m517_figure m517_guide_html
-say "Writing doc/figures/mode-1.svg ... mode-8.svg and doc/m517-guide-ja.html"
+say "Writing doc/figures/mode-N.svg (${#FIGURES[@]} figures) and doc/m517-guide-ja.html"
 make_all "$ROOT/build/bin" "$ROOT/doc"
 git -C "$ROOT" status --short -- doc

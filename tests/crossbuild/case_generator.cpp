@@ -6,6 +6,11 @@
 // identical circles, nearly circular and very flat ellipses, points a hair
 // from a line's end, angles near the quadrants and far beyond a turn.
 //
+// COUNT cases cycle through the dialog and modes 1 to 8, the modes the
+// comparison began with, so that their cases keep their bytes; every later
+// mode of the mode table then gets COUNT / 9 cases of its own, from its own
+// seed, with the picks its table row asks for, numbered on after them.
+//
 // Usage: m517_cases DIR [COUNT [SEED]]
 // DIR gets cases.tsv (id, parameter count, parameters; tab-separated) and
 // <id>.jwc / <id>.dat for each case.
@@ -19,7 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "tool/form/Unit1.h"
+
 namespace {
+
+// The modes of the first series of cases, which cycles through the dialog
+// (0) and modes 1 to 8.
+constexpr int kFirstSeriesModes = 8;
 
 // splitmix64: small, seedable and the same on every platform.
 class Rng {
@@ -272,6 +283,58 @@ class Generator {
     }
   }
 
+  // A curve and indicated point 2 placed from the curve's own numbers: far
+  // outside, a hair outside, on, a hair inside or well inside.
+  // Without point 2 when !withPoint, as a host that delivered none.
+  void CurveAndPoint(double scale, bool withPoint = true) {
+    const double cx = w_.Coord(scale), cy = w_.Coord(scale);
+    const double r = scale * rng_.Between(0.05, 1);
+    const bool circle = rng_.Chance(0.4);
+    const double he = circle ? 1 : Flatness();
+    const double ka = circle ? 0 : rng_.Between(-360, 360);
+    static const double kOut[] = {2, 1e-9, 0, -1e-9, -0.5};
+    const double out = kOut[rng_.Below(5)];
+    const double t = rng_.Between(0, 6.283185307179586);
+    const double k = ka / 180 * 3.141592653589793;
+    const double u = r * std::cos(t) * (1 + out), v = r * he * std::sin(t) * (1 + out);
+    const std::string point = "hp2 " + w_.Num(cx + std::cos(k) * u - std::sin(k) * v) +
+                              " " + w_.Num(cy + std::sin(k) * u + std::cos(k) * v);
+    if (withPoint) w_.Line(point);
+    if (circle) {
+      Circle(cx, cy, r);
+    } else {
+      Arc(cx, cy, r, he, ka);
+    }
+  }
+
+  // The picks of a mode after the first series, as its table row asks:
+  // mostly what suits it, sometimes another curve or a pair.
+  void PicksOf(const TModeEntry& mode) {
+    const double scale = rng_.Pick(kScales);
+    const int others = rng_.Below(4);
+    if (rng_.Chance(0.06)) {
+      // Entities of another kind than the mode asks for.
+      if (mode.picks == TModePicks::kCurve || mode.picks == TModePicks::kTwoCurves) {
+        LineWithPoints(scale);
+      } else {
+        SomeCurve(scale);
+      }
+    } else if (mode.picks == TModePicks::kCurve) {
+      // A mode that reads point 2 sometimes finds none: it must refuse.
+      const bool readsPoint = mode.points[0] == 2 || mode.points[1] == 2;
+      CurveAndPoint(scale, !(readsPoint && rng_.Chance(0.05)));
+      if (rng_.Chance(0.2)) SomeCurve(scale);
+    } else if (mode.picks == TModePicks::kTwoCurves) {
+      if (rng_.Chance(0.2)) IndicatedPoint(2, scale);
+      CurvePair(scale);
+    } else {
+      LineWithPoints(scale);
+      if (rng_.Chance(0.3)) LineWithPoints(scale);
+    }
+    for (int i = 0; i < others; ++i) OtherEntity(scale);
+    if (rng_.Chance(0.1)) w_.Line("");
+  }
+
   void PlainLine(double x1, double y1, double x2, double y2) {
     Attributes();
     if (rng_.Chance(0.2)) w_.Line("hhp" + Int(1 + rng_.Below(3)) + "ln");
@@ -428,9 +491,11 @@ struct Parameters {
 
 Parameters ParametersFor(Rng& rng, int mode) {
   if (mode == 0) {
-    static const std::vector<std::vector<std::string>> kRejected = {
-        {}, {"0"}, {"9"}, {"-1"}, {"abc"}, {"1.5", "30"}, {""}, {"0x3"}};
-    return {rng.Pick(kRejected)};
+    // The number after the last mode opens the dialog.
+    const std::vector<std::vector<std::string>> rejected = {
+        {}, {"0"}, {std::to_string(TForm1::ModeList().back().number + 1)},
+        {"-1"}, {"abc"}, {"1.5", "30"}, {""}, {"0x3"}};
+    return {rng.Pick(rejected)};
   }
   Parameters p{{std::to_string(mode)}};
   if (mode <= 2 || rng.Chance(0.2)) {
@@ -446,6 +511,32 @@ bool WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// Writes one case: its exchange file (most of the time), perhaps its
+// settings file, and its line in the index. False when a file failed.
+bool WriteCase(Rng& rng, const std::filesystem::path& dir, std::ofstream& index,
+               int number, int mode, const std::function<void(Generator&)>& picks) {
+  char id[16];
+  std::snprintf(id, sizeof id, "c%04d", number);
+  CaseWriter w(rng, rng.Chance(0.5));
+  Generator g(rng, w);
+  if (rng.Chance(0.9)) g.Header();
+  picks(g);
+  const int ending = rng.Chance(0.8) ? 0 : 1 + rng.Below(2);
+  // A few runs find no exchange file at all.
+  if (rng.Chance(0.99) && !WriteBytes(dir / (std::string(id) + ".jwc"), w.Bytes(ending))) {
+    return false;
+  }
+  if ((mode == 0 || rng.Chance(0.3)) &&
+      !WriteBytes(dir / (std::string(id) + ".dat"), Settings(rng))) {
+    return false;
+  }
+  const Parameters p = ParametersFor(rng, mode);
+  index << id << '\t' << p.values.size();
+  for (const std::string& v : p.values) index << '\t' << v;
+  index << '\n';
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -459,27 +550,24 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   std::ofstream index(dir / "cases.tsv", std::ios::binary);
   Rng rng(seed);
-  for (int i = 0; i < count; ++i) {
-    const int mode = i % 9;
-    char id[16];
-    std::snprintf(id, sizeof id, "c%04d", i);
-    CaseWriter w(rng, rng.Chance(0.5));
-    Generator g(rng, w);
-    if (rng.Chance(0.9)) g.Header();
-    g.Picks(mode);
-    const int ending = rng.Chance(0.8) ? 0 : 1 + rng.Below(2);
-    // A few runs find no exchange file at all.
-    if (rng.Chance(0.99) && !WriteBytes(dir / (std::string(id) + ".jwc"), w.Bytes(ending))) {
+  int number = 0;
+  for (; number < count; ++number) {
+    const int mode = number % (kFirstSeriesModes + 1);
+    if (!WriteCase(rng, dir, index, number, mode,
+                   [mode](Generator& g) { g.Picks(mode); })) {
       return 1;
     }
-    if ((mode == 0 || rng.Chance(0.3)) &&
-        !WriteBytes(dir / (std::string(id) + ".dat"), Settings(rng))) {
-      return 1;
+  }
+  const int perMode = count / (kFirstSeriesModes + 1);
+  for (const TModeEntry& m : TForm1::ModeList()) {
+    if (m.number <= kFirstSeriesModes) continue;
+    Rng own(seed * 1000 + static_cast<uint64_t>(m.number));
+    for (int i = 0; i < perMode; ++i, ++number) {
+      if (!WriteCase(own, dir, index, number, m.number,
+                     [&m](Generator& g) { g.PicksOf(m); })) {
+        return 1;
+      }
     }
-    const Parameters p = ParametersFor(rng, mode);
-    index << id << '\t' << p.values.size();
-    for (const std::string& v : p.values) index << '\t' << v;
-    index << '\n';
   }
   return index ? 0 : 1;
 }

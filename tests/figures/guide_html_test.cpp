@@ -1,16 +1,25 @@
 // The HTML guide says what the text guide says: every line of the text is
-// in the page, each mode's figure follows its description, and the page
-// needs nothing from outside.
+// in the page, each mode of the mode table has its description with its
+// figure after it, and the page needs nothing from outside.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "figures/guide_html.h"
 #include "figures/svg_text.h"
+#include "tool/form/Unit1.h"
 
 namespace {
+
+// The modes of the mode table.
+std::vector<int> ToolModes() {
+  std::vector<int> modes;
+  for (const TModeEntry& m : TForm1::ModeList()) modes.push_back(m.number);
+  return modes;
+}
 
 std::string GuideText() {
   std::ifstream in(M517_SOURCE_DIR "/doc/m517-guide-ja.txt", std::ios::binary);
@@ -28,7 +37,7 @@ TEST(GuideHtml, HoldsEveryLineOfTheTextGuide) {
   const std::string text = GuideText();
   ASSERT_FALSE(text.empty());
   std::string html, error;
-  ASSERT_TRUE(figures::GuideHtml(text, AnyFigure, html, error)) << error;
+  ASSERT_TRUE(figures::GuideHtml(text, ToolModes(), AnyFigure, html, error)) << error;
   std::istringstream lines(text.substr(3));  // after the mark
   std::string line;
   while (std::getline(lines, line)) {
@@ -40,9 +49,9 @@ TEST(GuideHtml, HoldsEveryLineOfTheTextGuide) {
 
 TEST(GuideHtml, PutsEachFigureAfterItsMode) {
   std::string html, error;
-  ASSERT_TRUE(figures::GuideHtml(GuideText(), AnyFigure, html, error)) << error;
+  ASSERT_TRUE(figures::GuideHtml(GuideText(), ToolModes(), AnyFigure, html, error)) << error;
   size_t previous = 0;
-  for (int mode = 1; mode <= 8; ++mode) {
+  for (const int mode : ToolModes()) {
     const size_t heading = html.find("<h3 id=\"mode-" + std::to_string(mode) + "\">");
     const size_t figure = html.find("<svg>figure " + std::to_string(mode) + "</svg>");
     ASSERT_NE(heading, std::string::npos) << mode;
@@ -54,9 +63,16 @@ TEST(GuideHtml, PutsEachFigureAfterItsMode) {
   }
 }
 
+// The text guide gives the range of the mode numbers where it tells how
+// the tool is started.
+TEST(GuideHtml, TextGivesTheRangeOfTheModes) {
+  const std::string range = "（1〜" + std::to_string(ToolModes().back()) + "）";
+  EXPECT_NE(GuideText().find("「モード番号」" + range), std::string::npos) << range;
+}
+
 TEST(GuideHtml, IsSelfContained) {
   std::string html, error;
-  ASSERT_TRUE(figures::GuideHtml(GuideText(), AnyFigure, html, error)) << error;
+  ASSERT_TRUE(figures::GuideHtml(GuideText(), ToolModes(), AnyFigure, html, error)) << error;
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
   for (const char* outside : {"src=", "href=", "url(", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
@@ -66,8 +82,34 @@ TEST(GuideHtml, IsSelfContained) {
 TEST(GuideHtml, FailsWithoutAFigureOfADescribedMode) {
   const std::string text = "T\n=\n\nモード 3  点からの接線\n  説明\n";
   std::string html, error;
-  EXPECT_FALSE(figures::GuideHtml(text, [](int, std::string&) { return false; }, html, error));
+  EXPECT_FALSE(figures::GuideHtml(text, {3}, [](int, std::string&) { return false; }, html,
+                                  error));
   EXPECT_EQ(error, "no figure of mode 3");
+}
+
+// A mode the tool has and the guide leaves out, one it describes twice or
+// out of order, or one the tool does not have: the guide is wrong.
+TEST(GuideHtml, FailsUnlessItDescribesEveryModeOnceInOrder) {
+  const std::string two = "T\n=\n\nモード 9  a\n  x\n\nモード 10  b\n  y\n";
+  const struct {
+    std::string text;
+    std::vector<int> modes;
+    const char* error;
+  } cases[] = {
+      {two, {9, 10, 11}, "the guide describes modes 9 10, the tool has 9 10 11"},
+      {two, {9}, "the guide describes modes 9 10, the tool has 9"},
+      {two, {10, 9}, "the guide describes modes 9 10, the tool has 10 9"},
+      {two + "\nモード 9  a\n", {9, 10}, "the guide describes modes 9 10 9, the tool has 9 10"},
+      {"T\n=\n", {1}, "the guide describes modes none, the tool has 1"},
+  };
+  for (const auto& c : cases) {
+    std::string html, error;
+    EXPECT_FALSE(figures::GuideHtml(c.text, c.modes, AnyFigure, html, error));
+    EXPECT_EQ(error, c.error);
+  }
+  std::string html, error;
+  EXPECT_TRUE(figures::GuideHtml(two, {9, 10}, AnyFigure, html, error)) << error;
+  EXPECT_NE(html.find("<h3 id=\"mode-10\">モード 10  b</h3>"), std::string::npos);
 }
 
 TEST(GuideHtml, HeadingsAndParagraphs) {
@@ -75,7 +117,7 @@ TEST(GuideHtml, HeadingsAndParagraphs) {
       "\xEF\xBB\xBFGuide <1>\r\n=====\r\n\r\n1. Files\r\n-----\r\n\r\n  a.exe  the program\r\n"
       "  b.txt  this\r\n\r\nモード 6〜8 の注意:\r\n  text\r\n";
   std::string html, error;
-  ASSERT_TRUE(figures::GuideHtml(text, AnyFigure, html, error)) << error;
+  ASSERT_TRUE(figures::GuideHtml(text, {}, AnyFigure, html, error)) << error;
   EXPECT_NE(html.find("<title>Guide &lt;1&gt;</title>"), std::string::npos);
   EXPECT_NE(html.find("<h1>Guide &lt;1&gt;</h1>"), std::string::npos);
   EXPECT_NE(html.find("<h2>1. Files</h2>"), std::string::npos);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the HTML guide in headless Chromium as a Windows user's browser
 # would show it, keeps the picture as OUT/m517-guide-ja.png, and checks that
-# every mode's figure is there and drawn: both panels not blank, and in the
+# every mode's figure is there and drawn: one figure after each mode the
+# page describes (m517_guide_html makes the page only when it describes
+# every mode of the tool's mode table), both panels not blank, and in the
 # panel "after" the colour of drawn lines exactly when the figure draws some.
 # Prints a PASS or FAIL line per check; exits non-zero on any failure.
 #
@@ -48,9 +50,11 @@ addEventListener("load", () => {\
   const rows = [...document.querySelectorAll("figure")].map(f =>\
     [f.id, box(f.querySelector("g.before")), box(f.querySelector("g.after")),\
      f.querySelector("g.after [stroke=\\"'"$drawn_colour"'\\"]") ? 1 : 0].join(" "));\
+  const modes = [...document.querySelectorAll("h3[id^=mode-]")].map(h =>\
+    h.id + " " + h.nextElementSibling?.nextElementSibling?.id);\
   const p = document.createElement("pre");\
   p.id = "boxes";\
-  p.textContent = ["height " + document.documentElement.scrollHeight, ...rows].join("\\n");\
+  p.textContent = ["height " + document.documentElement.scrollHeight, ...modes, ...rows].join("\\n");\
   document.body.append(p);\
 });\
 </script></body>|' "$html" >"$probe"
@@ -67,8 +71,17 @@ rm -f "$png"
 chromium_run --window-size="$width,$height" --screenshot="$png" "file://$html" >/dev/null
 if [[ -s $png ]]; then pass "rendered $png (${width}x$height)"; else fail "no screenshot"; exit 1; fi
 
+# Each mode described is followed by its paragraph and its figure.
+modes=$(grep -c '^mode-' <<<"$boxes")
 figures=$(grep -c '^figure-' <<<"$boxes")
-if [[ $figures == 8 ]]; then pass "8 figures in the page"; else fail "$figures figures in the page, not 8"; fi
+if ((modes > 0 && figures == modes)); then
+  pass "$figures figures in the page, one for each of the $modes modes it describes"
+else
+  fail "$figures figures in the page for $modes modes"
+fi
+while read -r heading figure; do
+  [[ $figure == "figure-${heading#mode-}" ]] || fail "$heading is not followed by its figure (${figure:-none})"
+done < <(grep '^mode-' <<<"$boxes")
 
 # Grey level spread of a part of the picture: 0 for a blank one.
 spread() { convert "$png" -crop "$1" +repage -colorspace gray -format '%[fx:standard_deviation]' info:; }

@@ -33,6 +33,13 @@ std::vector<std::string> CircleTangentsWithPen() {
               "91.6025403784439 41.3397459621556 -81.6025403784439 -58.6602540378444"});
 }
 
+std::vector<std::string> CircleSegmentsWithPen() {
+  return Pen({"1.66666666666667 9.86013297183269 30.8333333333333 4.93006648591635",
+              "1.66666666666667 -9.86013297183269 30.8333333333333 -4.93006648591635",
+              "5 8.66025403784439 27.5 -4.33012701892219",
+              "5 -8.66025403784439 27.5 4.33012701892219"});
+}
+
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 std::string RunCaseName(const ::testing::TestParamInfo<RunCase>& info) {

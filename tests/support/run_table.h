@@ -39,6 +39,8 @@ std::vector<std::string> HdPen(std::initializer_list<std::string> after);
 // The lines of mode 4 on the circles (0, 0) r 10 and (30, 0) r 5 after the
 // header: its pen state, then outer +, outer -, inner +, inner -.
 std::vector<std::string> CircleTangentsWithPen();
+// Mode 10 on the same circles: the same tangents from contact to contact.
+std::vector<std::string> CircleSegmentsWithPen();
 // An accepted run that draws nothing still restores layer group and layer.
 inline const std::vector<std::string> kNothingDrawn{"lg0", "ly0"};
 // No expected lines: the run is rejected and the file stays as it was.

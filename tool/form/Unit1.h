@@ -3,6 +3,7 @@
 // as the settings dialog; closed, it writes the output and the settings file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,22 @@
 #include "platform/Dialog.h"
 
 struct TSegment;
+struct TTangentSegment;
+
+// What a mode's entry condition asks of the picks: a circle or arc (the
+// first is taken), two of them, a line, or a line that can be edited (its
+// other picks can be given back as they were).
+enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
+
+// The indicated points a mode reads, by number; 0 fills unused places.
+using TModePoints = std::array<int32_t, 2>;
+
+// A mode as the mode table lists it.
+struct TModeEntry {
+  int32_t number;
+  TModePicks picks;
+  TModePoints points;
+};
 
 class TForm1 : public platform::DialogHandlers {
  public:
@@ -47,6 +64,10 @@ class TForm1 : public platform::DialogHandlers {
   void OpenDatFile();
   void SaveDatFile();
 
+  // Every mode of the mode table, by ascending number: for the tools that
+  // must cover every mode (the guide, the generated cases, the fuzzer).
+  static std::vector<TModeEntry> ModeList();
+
   // ---- Controls ----
   platform::FormModel Form;
   platform::LabelModel LabelM, Label1, Label2, Label3;
@@ -58,7 +79,7 @@ class TForm1 : public platform::DialogHandlers {
   std::u16string AppPath;  // folder of the executable, with the separator
   std::u16string DatFile;  // the executable's path with extension .dat
   bool OKflag = false;     // accepted: the exchange file is written at close
-  int32_t pa = 0;          // mode 1..8, 0 for the dialog
+  int32_t pa = 0;          // a mode of the mode table, 0 for the dialog
   double par = 0;          // angle of parameter 2, degrees
   int32_t col = 0;         // colour list position, 0 = current colour
   int32_t ltp = 0;         // line-type list position, 0 = current type
@@ -70,20 +91,19 @@ class TForm1 : public platform::DialogHandlers {
   void ReadParameters();
   void RequestClose();
   void FillDialog();
-  // The table of modes: the row of a mode number, nullptr for none.
+  // The table of modes, and the row of a mode number (nullptr for none).
   struct ModeRow;
+  static std::span<const ModeRow> Modes();
   static const ModeRow* FindMode(int32_t number);
   // Runs the mode's construction when its picks meet its entry condition;
   // true when it ran.
   bool RunModeIfEntryHolds(const ModeRow& mode);
 
   // True when the host delivered every indicated point numbered (0: none).
-  bool PointsDelivered(std::span<const int32_t> numbers) const;
-  // Entry conditions of the modes.
-  bool CurvePicked() const;
-  bool TwoCurvesPicked() const;
+  bool PointsDelivered(const TModePoints& numbers) const;
+  // The entry condition of a mode that asks for these picks.
+  bool EntryHolds(TModePicks picks) const;
   bool LinePicked() const;
-  bool LineEditable() const;
 
   // Constructions, one per mode.
   void TangentAtAngle();
@@ -94,11 +114,20 @@ class TForm1 : public platform::DialogHandlers {
   void TrimLineToPoints();
   void MoveLineEndToPoint();
   void DeletePicks();
+  void TangentSegmentsFromIndicatedPoint();
+  void CommonTangentsContactToContact();
+  // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
+  // segments between their ends.
+  void TangentsFromPoint2(bool segments);
+  void TangentsOfPickedPair(bool segments);
 
   // Output steps the constructions share.
   double Reach() const;
   void SendDialogPenState();
   void SendSegment(const TSegment& s);
+  // The tangent's line; or its segment, and its line where the segment is
+  // not drawn (its ends are one point once written).
+  void SendTangent(const TTangentSegment& t, bool segment);
   // The output of a line edit, pieces writing the edited line's pieces.
   void WriteLineEdit(const std::function<void()>& pieces);
   // A piece of the edited line, preceded by the line's attribute bits; an

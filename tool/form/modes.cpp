@@ -1,60 +1,76 @@
-// The table of modes: each mode's number, the indicated points it reads,
-// the condition its picks must meet and its construction. A run whose
-// points were not all delivered by the host, or whose picks do not suit its
-// mode, writes nothing. Mode 5 only removes the picked entities; a line
-// edit also needs every other pick to be given back as it was, and the
-// edited line's bits to be given to its pieces.
-#include <array>
-#include <span>
-
+// The table of modes: each mode's number, the picks its entry condition
+// asks for, the indicated points it reads and its construction. It is the
+// one list of the modes: the parameter check, and through ModeList the
+// guide, the generated cases of the cross-build comparison and the fuzzer,
+// all follow it, so that a new mode is one row here. A run whose points
+// were not all delivered by the host, or whose picks do not suit its mode,
+// writes nothing. Mode 5 only removes the picked entities; a line edit also
+// needs every other pick to be given back as it was, and the edited line's
+// bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 
 struct TForm1::ModeRow {
   int32_t number;
-  std::array<int32_t, 2> points;  // indicated points read; 0: none
-  bool (TForm1::*entryHolds)() const;
+  TModePicks picks;
+  TModePoints points;
   void (TForm1::*construct)();
 };
 
-const TForm1::ModeRow* TForm1::FindMode(int32_t number) {
+std::span<const TForm1::ModeRow> TForm1::Modes() {
   static constexpr ModeRow kModes[] = {
-      {1, {}, &TForm1::CurvePicked, &TForm1::TangentAtAngle},
-      {2, {}, &TForm1::CurvePicked, &TForm1::TangentsInDirection},
-      {3, {2}, &TForm1::CurvePicked, &TForm1::TangentsFromIndicatedPoint},
-      {4, {}, &TForm1::TwoCurvesPicked, &TForm1::CommonTangents},
-      {5, {}, &TForm1::LinePicked, &TForm1::DeletePicks},
-      {6, {2, 3}, &TForm1::LineEditable, &TForm1::CutLineBetweenPoints},
-      {7, {2, 3}, &TForm1::LineEditable, &TForm1::TrimLineToPoints},
-      {8, {1, 2}, &TForm1::LineEditable, &TForm1::MoveLineEndToPoint},
+      {1, TModePicks::kCurve, {}, &TForm1::TangentAtAngle},
+      {2, TModePicks::kCurve, {}, &TForm1::TangentsInDirection},
+      {3, TModePicks::kCurve, {2}, &TForm1::TangentsFromIndicatedPoint},
+      {4, TModePicks::kTwoCurves, {}, &TForm1::CommonTangents},
+      {5, TModePicks::kLine, {}, &TForm1::DeletePicks},
+      {6, TModePicks::kEditableLine, {2, 3}, &TForm1::CutLineBetweenPoints},
+      {7, TModePicks::kEditableLine, {2, 3}, &TForm1::TrimLineToPoints},
+      {8, TModePicks::kEditableLine, {1, 2}, &TForm1::MoveLineEndToPoint},
+      {9, TModePicks::kCurve, {2}, &TForm1::TangentSegmentsFromIndicatedPoint},
+      {10, TModePicks::kTwoCurves, {}, &TForm1::CommonTangentsContactToContact},
   };
-  for (const ModeRow& m : kModes) {
+  return kModes;
+}
+
+std::vector<TModeEntry> TForm1::ModeList() {
+  std::vector<TModeEntry> list;
+  for (const ModeRow& m : Modes()) list.push_back({m.number, m.picks, m.points});
+  return list;
+}
+
+const TForm1::ModeRow* TForm1::FindMode(int32_t number) {
+  for (const ModeRow& m : Modes()) {
     if (m.number == number) return &m;
   }
   return nullptr;
 }
 
 bool TForm1::RunModeIfEntryHolds(const ModeRow& mode) {
-  if (!PointsDelivered(mode.points) || !(this->*mode.entryHolds)()) return false;
+  if (!PointsDelivered(mode.points) || !EntryHolds(mode.picks)) return false;
   (this->*mode.construct)();
   return true;
 }
 
 // A point the host did not deliver would read as (0, 0); one it delivered
 // at (0, 0) counts.
-bool TForm1::PointsDelivered(std::span<const int32_t> numbers) const {
+bool TForm1::PointsDelivered(const TModePoints& numbers) const {
   for (const int32_t n : numbers) {
     if (n != 0 && !JG->IPoints[n].flg) return false;
   }
   return true;
 }
 
-bool TForm1::CurvePicked() const { return FirstPickedCurve(*JG).has_value(); }
-
-bool TForm1::TwoCurvesPicked() const { return PickedCurvePair(*JG).has_value(); }
+bool TForm1::EntryHolds(TModePicks picks) const {
+  switch (picks) {
+    case TModePicks::kCurve: return FirstPickedCurve(*JG).has_value();
+    case TModePicks::kTwoCurves: return PickedCurvePair(*JG).has_value();
+    case TModePicks::kLine: return LinePicked();
+    case TModePicks::kEditableLine: return LinePicked() && PicksWriteBack();
+  }
+  return false;
+}
 
 bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
-
-bool TForm1::LineEditable() const { return LinePicked() && PicksWriteBack(); }
 
 void TForm1::DeletePicks() { JG->SendMem(u"hd"); }

@@ -41,6 +41,14 @@ void TForm1::WriteLineEdit(const std::function<void()>& pieces) {
 // a line that is not drawn (a coordinate that is not finite, coincident ends).
 void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2); }
 
+// The writer's own rule decides whether the segment has a length: S_Line
+// writes nothing for ends that are one point once written.
+void TForm1::SendTangent(const TTangentSegment& t, bool segment) {
+  const int32_t before = JG->t_MemN;
+  if (segment) SendSegment(t.segment);
+  if (JG->t_MemN == before) SendSegment(t.line);
+}
+
 // The bits apply to one entity only, so every piece gets them again; a
 // piece that is not drawn takes its bits with it.
 void TForm1::SendPiece(const TLinePoint& from, const TLinePoint& to) {

@@ -1,9 +1,13 @@
-// Modes 1 to 4: the tangents of the picked curves, drawn with the dialog's
-// pen. Mode 1 is the tangent at the angle par, mode 2 the two tangents in
-// the direction par from the drawing's axis angle, mode 3 the two tangents
-// from indicated point 2, mode 4 the common tangents of two curves. Each
-// writes "bz" first when the drawing has it; modes 1 to 3 write the pen
-// state only when they have lines to draw, mode 4 before any geometry.
+// Modes 1 to 4, 9 and 10: the tangents of the picked curves, drawn with the
+// dialog's pen. Mode 1 is the tangent at the angle par, mode 2 the two
+// tangents in the direction par from the drawing's axis angle, mode 3 the
+// two tangents from indicated point 2, mode 4 the common tangents of two
+// curves. Modes 9 and 10 find the tangents of modes 3 and 4 and draw each
+// as the segment between its ends (point 2 and the contact, or the two
+// contacts), and as mode 3 or 4 draws it where that segment has no length.
+// Each writes "bz" first when the drawing has it; modes 1 to 3 and 9 write
+// the pen state only when they have lines to draw, modes 4 and 10 before
+// any geometry.
 #include <optional>
 
 #include "tool/form/Unit1.h"
@@ -31,25 +35,33 @@ void TForm1::TangentsInDirection() {
   }
 }
 
-void TForm1::TangentsFromIndicatedPoint() {
+void TForm1::TangentsFromIndicatedPoint() { TangentsFromPoint2(false); }
+
+void TForm1::TangentSegmentsFromIndicatedPoint() { TangentsFromPoint2(true); }
+
+void TForm1::CommonTangents() { TangentsOfPickedPair(false); }
+
+void TForm1::CommonTangentsContactToContact() { TangentsOfPickedPair(true); }
+
+void TForm1::TangentsFromPoint2(bool segments) {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
   if (!c || !IsUsableCurve(*c)) return;
   JG->S_Zusun();
   const TJwwIndPoint& p = JG->IPoints[2];
-  const auto tangents = TangentsFromPoint(*c, p.x, p.y, Reach());
+  const auto tangents = TangentSegmentsFromPoint(*c, p.x, p.y, Reach());
   if (!tangents) return;
   SendDialogPenState();
-  for (const TTangent& t : *tangents) SendSegment(t.line);
+  for (const TTangentSegment& t : *tangents) SendTangent(t, segments);
 }
 
-void TForm1::CommonTangents() {
+void TForm1::TangentsOfPickedPair(bool segments) {
   const std::optional<TCurvePair> pair = PickedCurvePair(*JG);
   if (!pair) return;
   if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) return;
   JG->S_Zusun();
   SendDialogPenState();
-  for (const TSegment& line :
-       CommonTangentLines(pair->first, pair->second, Reach())) {
-    SendSegment(line);
+  for (const TTangentSegment& t :
+       CommonTangentSegments(pair->first, pair->second, Reach())) {
+    SendTangent(t, segments);
   }
 }

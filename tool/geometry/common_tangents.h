@@ -1,5 +1,6 @@
 // The common tangents of two curves (circles and ellipses): every line that
-// touches both, each centred on its point of contact with curve 1.
+// touches both, each centred on its point of contact with curve 1 or drawn
+// between its two points of contact.
 #pragma once
 
 #include <vector>
@@ -19,3 +20,14 @@
 // numbers overflow is left out.
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach);
+
+// The tangents of CommonTangentLines, the same ones in the same order, each
+// as the segment from its contact with c1 to its contact with c2 (the
+// curves as given, also for circle pairs), with its line of
+// CommonTangentLines. Both contacts come from the polished tangent, each
+// computed in double-double and rounded once, so that each end lies on its
+// curve to the last digits. A tangent at a point where the curves touch
+// (within rounding) has both contacts there: its segment is its line.
+std::vector<TTangentSegment> CommonTangentSegments(const TCurve& c1,
+                                                   const TCurve& c2,
+                                                   double reach);

@@ -24,6 +24,13 @@ inline double TangentReach(double sheetWidth, double sheetHeight) {
   return sheetWidth + sheetHeight;
 }
 
+// A tangent as a segment between its ends, and its line as the tangent
+// constructions draw it (reaching to either side of its contact): drawn
+// instead where the segment has no length.
+struct TTangentSegment {
+  TSegment segment, line;
+};
+
 // True when every value is finite and the radius and the size of the
 // flatness lie above the drawing tolerance: the curves the writer draws
 // (a negative flatness is the mirrored ellipse). Constructions on other

@@ -4,7 +4,9 @@
 #include "tool/geometry/tangents_from_point.h"
 
 #include <cmath>
+#include <vector>
 
+#include "tool/geometry/common_tangents/parts.h"
 #include "util/MyFunc.h"
 #include "util/portable_trig.h"
 
@@ -38,6 +40,26 @@ std::optional<TPair> EllipseTangentsFrom(const TCurve& c, double px, double py,
   const double th2 = VectorAngle(k.t2x - px, k.t2y - py);
   return TPair{TTangent{k.t1x, k.t1y, SegmentThrough(k.t1x, k.t1y, th1, th1 + kPi, reach)},
                TTangent{k.t2x, k.t2y, SegmentThrough(k.t2x, k.t2y, th2, th2 + kPi, reach)}};
+}
+
+// The outward normals (radians) at the contacts of the tangents from (px,
+// py), in the order of TangentsFromPoint: where their polish starts.
+// Computed afresh rather than from the contacts, which for a circle carry
+// the rounding grid of the circle intersection. REQUIRES: the point lies
+// outside the curve.
+std::array<double, 2> ContactNormals(const TCurve& c, double px, double py) {
+  if (IsCircular(c)) {
+    // The contacts lie u either side of the point's direction from the
+    // centre, where cos u = r / d; the first left of the way from the
+    // point to the centre.
+    const double m = VectorAngle(px - c.cx, py - c.cy);
+    const double d = PointDistance(c.cx, c.cy, px, py);
+    const double u = VectorAngle(c.r, std::sqrt(d * d - c.r * c.r));
+    return {m - u, m + u};
+  }
+  TContacts k;
+  EllipseTangentsFromPoint(c.cx, c.cy, c.r, c.he, DegToRad(c.ka), px, py, k);
+  return {EllipseNormalAngle(c, k.alpha), EllipseNormalAngle(c, k.beta)};
 }
 
 }  // namespace
@@ -80,4 +102,24 @@ std::optional<std::array<TTangent, 2>> TangentsFromPoint(const TCurve& curve,
   if (!LiesOutside(c, px, py)) return std::nullopt;
   return IsCircular(c) ? CircleTangentsFrom(c, px, py, reach)
                        : EllipseTangentsFrom(c, px, py, reach);
+}
+
+std::optional<std::array<TTangentSegment, 2>> TangentSegmentsFromPoint(
+    const TCurve& curve, double px, double py, double reach) {
+  const auto tangents = TangentsFromPoint(curve, px, py, reach);
+  if (!tangents) return std::nullopt;
+  const TCurve u = Unmirrored(curve);
+  const TCurve c = IsCircular(u) ? TCurve{u.cx, u.cy, u.r} : u;
+  std::vector<TCommonTangent> normals;
+  std::vector<TSegment> segments;
+  for (const double phi : ContactNormals(c, px, py)) {
+    normals.push_back({phi});
+    TSegment s{px, py};
+    PointOfNormal(c, phi, s.x2, s.y2);
+    segments.push_back(s);
+  }
+  PolishTangentsFromPoint(c, px, py, normals, segments);
+  return std::array<TTangentSegment, 2>{
+      TTangentSegment{segments[0], (*tangents)[0].line},
+      TTangentSegment{segments[1], (*tangents)[1].line}};
 }

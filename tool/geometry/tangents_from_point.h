@@ -1,5 +1,5 @@
 // The tangents from a point to a circle or ellipse: where they touch it,
-// and the lines the tool draws along them.
+// and the lines and segments the tool draws along them.
 #pragma once
 
 #include <array>
@@ -44,3 +44,12 @@ struct TTangent {
 std::optional<std::array<TTangent, 2>> TangentsFromPoint(const TCurve& curve,
                                                          double px, double py,
                                                          double reach);
+
+// The tangents of TangentsFromPoint, the same two in the same order, each
+// as the segment from (px, py) to its contact, with its line of
+// TangentsFromPoint. The contact is polished in double-double (Newton steps
+// on the tangent's normal), so that it lies on the curve to the last
+// digits; a circle is taken as exactly round, as TangentsFromPoint takes it. Nothing where
+// TangentsFromPoint gives nothing. REQUIRES: IsUsableCurve(curve).
+std::optional<std::array<TTangentSegment, 2>> TangentSegmentsFromPoint(
+    const TCurve& curve, double px, double py, double reach);

@@ -51,6 +51,16 @@ const RunCase kCases[] = {
      HdPen({"30 0 70 0"})},
     {"Mode8EndNearerPoint1", kProgram, {u"8"}, kHeader + Crlf({"hp1 90 3", "hp2 130 7"}) + kLine,
      HdPen({"0 0 130 0"})},
+    {"Mode9CircleFromBelow", kProgram, {u"9"}, kHeader + Crlf({"hp2 0 -13", "ci 0 0 5"}),
+     Pen({"0 -13 -4.61538461538461 -1.92307692307692",
+          "0 -13 4.61538461538461 -1.92307692307692"})},
+    {"Mode10TwoCirclesAndBz", kProgram, {u"10"},
+     kHeader + Crlf({"bz", "ci 0 0 10", "ci 30 0 5"}),
+     [] {
+       std::vector<std::string> lines = CircleSegmentsWithPen();
+       lines.insert(lines.begin(), "bz");
+       return lines;
+     }()},
 };
 
 class EndToEnd : public RunTableTest {};

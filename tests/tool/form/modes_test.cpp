@@ -38,6 +38,12 @@ const RunCase kCases[] = {
     // Suffixes mark how the host snapped the point; it was delivered.
     {"Mode6WithPointsAtTheOriginAndSuffixesCuts", kForm, {u"6"},
      WithPoints("hp2- 0 0", "hp3ln 40 0"), HdPen({"40 0 100 0"})},
+    {"Mode9WithLinesOnlyIsRejected", kForm, {u"9"}, kHeader + Crlf({"hp2 0 -13"}) + kLine,
+     kLeftAsWritten},
+    {"Mode10WithOneArcIsRejected", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0"}) + kLine, kLeftAsWritten},
+    {"Mode9WithoutPoint2IsRejected", kForm, {u"9"},
+     kHeader + Crlf({"hp3 0 -20", "ci 0 0 10"}), kLeftAsWritten},
 };
 
 class FormModes : public RunTableTest {};

@@ -1,12 +1,14 @@
-// Modes 1 to 4 through the form, each a table of runs with the exact lines
-// they write. Mode 1, the tangent at an angle, and mode 2, the two tangents
-// in a direction, of circles and tilted ellipses, with the sheet's reach,
-// the axis angle, the dialog's pen and degenerate curves drawing nothing;
-// mode 3, the two tangents from indicated point 2, nothing for a point on or
-// inside the curve; mode 4, which two picked curves are taken and their
-// common tangents in order. Angles, tilts and sizes where the C libraries
-// of Linux and Windows round differently: every build writes the same
-// digits.
+// Modes 1 to 4, 9 and 10 through the form, each a table of runs with the
+// exact lines they write. Mode 1, the tangent at an angle, and mode 2, the
+// two tangents in a direction, of circles and tilted ellipses, with the
+// sheet's reach, the axis angle, the dialog's pen and degenerate curves
+// drawing nothing; mode 3, the two tangents from indicated point 2, nothing
+// for a point on or inside the curve; mode 4, which two picked curves are
+// taken and their common tangents in order. Modes 9 and 10, the same
+// tangents as segments between their ends, for every relation of two
+// circles or two ellipses and every place of the point; where the curves
+// touch, mode 4's line. Angles, tilts and sizes where the C libraries of
+// Linux and Windows round differently: every build writes the same digits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,5 +132,118 @@ class TangentsOfTwoCurves : public RunTableTest {};
 TEST_P(TangentsOfTwoCurves, RewritesTheExchangeFile) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TangentsOfTwoCurves, ::testing::ValuesIn(kOfTwoCurves), RunCaseName);
+
+// Each segment from point 2 to its contact, in mode 3's order (first the
+// contact left of the way from the point to the centre: the same lines as
+// Mode3CircleUtf8, whose centres lie on these ends).
+const RunCase kSegmentsFromPoint[] = {
+    {"Mode9CircleFromBelow", kForm, {u"9"}, kHeader + Crlf({"hp2 0 -13", "ci 0 0 5"}),
+     Pen({"0 -13 -4.61538461538461 -1.92307692307692",
+          "0 -13 4.61538461538461 -1.92307692307692"})},
+    {"Mode9EllipseFromBeside", kForm, {u"9"},
+     kHeader + Crlf({"bz", "hp2 20 0", "ci 0 0 10 0 360 0.5 0"}),
+     [] {
+       std::vector<std::string> lines =
+           Pen({"20 0 5 -4.33012701892219", "20 0 5 4.33012701892219"});
+       lines.insert(lines.begin(), "bz");
+       return lines;
+     }()},
+    {"Mode9MirroredEllipseAsItsMirror", kForm, {u"9"},
+     kHeader + Crlf({"hp2 20 0", "ci 0 0 10 0 360 -0.5 0"}),
+     Pen({"20 0 5 -4.33012701892219", "20 0 5 4.33012701892219"})},
+    {"Mode9TiltedEllipseInModeThreesOrder", kForm, {u"9"},
+     kHeader + Crlf({"hp2 -12 17", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"-12 17 10.6862640120282 6.13851843307053",
+          "-12 17 -6.45000694719975 -2.25719263555421"})},
+    {"Mode9PointOnCircleDrawsNothing", kForm, {u"9"},
+     kHeader + Crlf({"hp2 0 5.000000000001", "ci 0 0 5"}), kNothingDrawn},
+    {"Mode9PointInsideCircleDrawsNothing", kForm, {u"9"},
+     kHeader + Crlf({"hp2 1 1", "ci 0 0 5"}), kNothingDrawn},
+    {"Mode9PointOnEllipseDrawsNothing", kForm, {u"9"},
+     kHeader + Crlf({"hp2 10 0", "ci 0 0 10 0 360 0.5 0"}), kNothingDrawn},
+    {"Mode9PointInsideEllipseDrawsNothing", kForm, {u"9"},
+     kHeader + Crlf({"hp2 5 0", "ci 0 0 10 0 360 0.5 0"}), kNothingDrawn},
+};
+
+class TangentSegmentsFromPoint : public RunTableTest {};
+
+TEST_P(TangentSegmentsFromPoint, RewritesTheExchangeFile) { RunRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TangentSegmentsFromPoint,
+                         ::testing::ValuesIn(kSegmentsFromPoint), RunCaseName);
+
+// Each segment from the contact on the first picked curve to the one on the
+// second, in mode 4's order (for circles: outer +, -, inner +, - about the
+// larger circle, whichever was picked first).
+const RunCase kSegmentsOfTwoCurves[] = {
+    {"Mode10CirclesOutside", kForm, {u"10"}, kHeader + Crlf({"ci 0 0 10", "ci 30 0 5"}),
+     CircleSegmentsWithPen()},
+    {"Mode10SmallerCircleFirstStartsOnIt", kForm, {u"10"},
+     kHeader + Crlf({"ci 30 0 5", "ci 0 0 10"}),
+     Pen({"30.8333333333333 4.93006648591635 1.66666666666667 9.86013297183269",
+          "30.8333333333333 -4.93006648591635 1.66666666666667 -9.86013297183269",
+          "27.5 -4.33012701892219 5 8.66025403784439",
+          "27.5 4.33012701892219 5 -8.66025403784439"})},
+    {"Mode10CirclesCrossing", kForm, {u"10"}, kHeader + Crlf({"ci 0 0 10", "ci 12 0 5"}),
+     Pen({"4.16666666666667 9.09059342886309 14.0833333333333 4.54529671443155",
+          "4.16666666666667 -9.09059342886309 14.0833333333333 -4.54529671443155"})},
+    {"Mode10CircleInsideWritesPenOnly", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10", "ci 2 0 3"}), Pen({})},
+    // The inner tangents meet at the touching point: mode 4's two lines.
+    {"Mode10CirclesTouchingOutside", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10", "ci 15 0 5"}),
+     Pen({"3.33333333333333 9.42809041582063 16.6666666666667 4.71404520791032",
+          "3.33333333333333 -9.42809041582063 16.6666666666667 -4.71404520791032",
+          "10 100 10 -100", "10 100 10 -100"})},
+    {"Mode10CirclesTouchingInside", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10", "ci 5 0 5"}),
+     Pen({"10 100 10 -100", "10 100 10 -100"})},
+    // Mode 4 draws these on the second circle; the segments still start on
+    // the first.
+    // Circles 1e-19 apart are not touching, but the inner tangents' two
+    // contacts lie 6e-13 apart, one point to the host: mode 4's lines.
+    {"Mode10ContactsTooCloseToWriteDrawTheLine", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 1e-6", "ci 2.0000000000001e-6 0 1e-6"}),
+     Pen({"0 -1E-6 2.0000000000001E-6 -1E-6", "0 1E-6 2.0000000000001E-6 1E-6",
+          "3.26148521704595E-5 -99.9999999999953 -3.06148521704592E-5 99.9999999999947",
+          "-3.06148521704592E-5 -99.9999999999947 3.26148521704595E-5 99.9999999999953"})},
+    {"Mode10EqualRadiiStartOnTheFirst", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 5", "ci 20 0 5"}),
+     Pen({"0 -5 20 -5", "0 5 20 5", "2.5 4.33012701892219 17.5 -4.33012701892219",
+          "2.5 -4.33012701892219 17.5 4.33012701892219"})},
+    {"Mode10EllipsesSeparate", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0", "ci 30 5 6 0 360 0.4 30"}),
+     Pen({"7.0010610736131 -3.57019410689179 29.6864097755589 7.55115581018613",
+          "-2.07650056437524 4.89101588134176 33.0573561941476 8.6200711102392",
+          "4.57257923443773 -4.4466706406251 28.0125974580534 1.5792614131755",
+          "2.83496909849857 4.79486574917792 25.9013829935553 1.38535576358159"})},
+    {"Mode10EllipsesCrossingAtTwoPoints", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 20", "ci 8 3 7 0 360 0.6 -15"}),
+     Pen({"1.3736856894567 -4.81751928955127 12.3272188828813 -1.05079716164367",
+          "-2.81553802075295 4.25835270644659 3.26278640282363 6.89212380571109"})},
+    {"Mode10EllipsesCrossingAtFourPoints", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.4 0", "ci 0 0 10 0 360 0.4 90"}),
+     Pen({"9.28476690885259 1.48556270541642 1.48556270541642 9.28476690885259",
+          "-9.28476690885259 1.48556270541642 -1.48556270541642 9.28476690885259",
+          "9.28476690885259 -1.48556270541642 1.48556270541642 -9.28476690885259",
+          "-9.28476690885259 -1.48556270541642 -1.48556270541642 -9.28476690885259"})},
+    {"Mode10EllipseInsideWritesPenOnly", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 10", "ci 1 0.5 4 0 360 0.6 -20"}), Pen({})},
+    {"Mode10EllipsesNearlyIdentical", kForm, {u"10"},
+     kHeader + Crlf({"ci 3 1 10 0 360 0.5 20", "ci 3 1 10.00001 0 360 0.49999 20"}),
+     Pen({"11.7765969031623 5.38421200721653 11.7766297519133 5.38417875147096",
+          "-6.54138044364044 -1.28298649898225 -6.54138423086242 -1.2830330891315",
+          "-5.77659690316229 -3.38421200721653 -5.77662975191331 -3.38417875147096",
+          "12.5413804436404 3.28298649898225 12.5413842308624 3.2830330891315"})},
+    {"Mode10NegativeRadiusDrawsNothing", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 -10", "ci 30 0 5"}), kNothingDrawn},
+};
+
+class TangentSegmentsOfTwoCurves : public RunTableTest {};
+
+TEST_P(TangentSegmentsOfTwoCurves, RewritesTheExchangeFile) { RunRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TangentSegmentsOfTwoCurves,
+                         ::testing::ValuesIn(kSegmentsOfTwoCurves), RunCaseName);
 
 }  // namespace

@@ -1,77 +1,41 @@
 // Common tangents against 50-digit references: every line mode 4 prints,
 // for circle pairs and pairs with an elliptic curve, lies within a small
 // multiple of the 15-digit rounding of the exact common tangent of the given
-// numbers. The reference solves the support-function equation by Newton's
+// numbers, and each end of every segment mode 10 prints within the rounding
+// of the exact contact on its curve. The reference solves the support-function equation by Newton's
 // method in 50-digit arithmetic from each printed line, so it also shows
 // that no two printed lines name the same tangent. Layouts that make the last digits hard:
 // nearly identical curves, curves nearly touching outside and inside, very
 // flat ellipses, sizes from 1e-6 to 1e9 and curves far from the origin.
 #include <gtest/gtest.h>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/tool/geometry/exact_tangents.h"
 #include "tool/geometry/common_tangents.h"
-#include "util/MyFunc.h"
 
 namespace {
 
-using Real = boost::multiprecision::cpp_bin_float_50;
+// Each end of a segment is one rounding of a double-double contact,
+// printed: half a unit in its 15th digit from the printing, and the
+// double's own rounding, half a unit in its last place, which is at most
+// 0.22 of the former.
+constexpr double kEndRoundings = 1.22;
+// Before the printing: the exact contact rounded once, within a hair.
+constexpr double kEndUlps = 0.51;
 
-// A curve in 50 digits: the given doubles exactly, the tilt in radians.
-struct RefCurve {
-  Real cx, cy, a, b, tilt;
-};
-
-RefCurve Exact(const TCurve& c) {
-  return RefCurve{Real(c.cx), Real(c.cy), Real(c.r), Real(c.r) * Real(c.he),
-                  Real(c.ka) * boost::math::constants::pi<Real>() / 180};
-}
-
-// Offset of the curve's tangent with outward normal phi from its centre,
-// and its derivative.
-void Width(const RefCurve& c, const Real& phi, Real& w, Real& dw) {
-  const Real p = phi - c.tilt;
-  const Real cp = cos(p), sp = sin(p);
-  w = sqrt(c.a * c.a * cp * cp + c.b * c.b * sp * sp);
-  dw = (c.b * c.b - c.a * c.a) * sp * cp / w;
-}
-
-// F(phi) = n.(C1 - C2) + w1 -+ w2: zero where the line with normal phi
-// touching curve 1 on its outer side touches curve 2 on the same side
-// (outer) or the other one (inner).
-void Mismatch(const RefCurve& c1, const RefCurve& c2, bool inner,
-              const Real& phi, Real& f, Real& df) {
-  Real w1, dw1, w2, dw2;
-  Width(c1, phi, w1, dw1);
-  Width(c2, phi, w2, dw2);
-  const Real dx = c1.cx - c2.cx, dy = c1.cy - c2.cy;
-  const Real sign = inner ? 1 : -1;
-  f = cos(phi) * dx + sin(phi) * dy + w1 + sign * w2;
-  df = -sin(phi) * dx + cos(phi) * dy + dw1 + sign * dw2;
-}
-
-// The exact common tangent nearest to phi: Newton's method; false when it
-// does not settle within 1e-6 radians of phi.
-bool SolveTangent(const RefCurve& c1, const RefCurve& c2, bool inner,
-                  Real& phi) {
-  const Real start = phi;
-  for (int i = 0; i < 60; ++i) {
-    Real f, df;
-    Mismatch(c1, c2, inner, phi, f, df);
-    if (df == 0) return false;
-    const Real step = f / df;
-    phi -= step;
-    if (abs(step) < Real(1e-32)) return abs(phi - start) < Real(1e-6);
-  }
-  return false;
-}
+using exact::Real;
+using exact::RefCurve;
+using exact::Exact;
+using exact::Mismatch;
+using exact::SolveTangent;
+using exact::Printed;
 
 struct RefLine {
   Real x1, y1, x2, y2;
@@ -82,12 +46,8 @@ struct RefLine {
 // the side of `towards` (a direction vector).
 RefLine ExactLine(const RefCurve& c, const Real& phi, double reach,
                   double towards_x, double towards_y) {
-  const Real p = phi - c.tilt;
-  const Real cp = cos(p), sp = sin(p);
-  const Real k = 1 / sqrt(c.a * c.a * cp * cp + c.b * c.b * sp * sp);
-  const Real u = k * c.a * c.a * cp, v = k * c.b * c.b * sp;
-  const Real ct = cos(c.tilt), st = sin(c.tilt);
-  const Real x = c.cx + ct * u - st * v, y = c.cy + st * u + ct * v;
+  Real x, y;
+  exact::Contact(c, phi, x, y);
   Real tx = -sin(phi), ty = cos(phi);
   if (tx * towards_x + ty * towards_y < 0) {
     tx = -tx;
@@ -95,12 +55,6 @@ RefLine ExactLine(const RefCurve& c, const Real& phi, double reach,
   }
   return RefLine{x + reach * tx, y + reach * ty, x - reach * tx,
                  y - reach * ty};
-}
-
-// What the host reads: the tool's 15-digit text of v.
-double Printed(double v) {
-  const std::u16string text = FloatStr(v);
-  return std::strtod(std::string(text.begin(), text.end()).c_str(), nullptr);
 }
 
 // The error of a printed line as a multiple of the rounding an ideal tool
@@ -111,8 +65,7 @@ double ErrorInRoundings(const TSegment& s, const RefLine& exact) {
                         Printed(s.y2)};
   double largest = 0;
   for (const Real& w : want) largest = std::fmax(largest, fabs(w).convert_to<double>());
-  const double rounding =
-      0.5 * std::pow(10.0, std::floor(std::log10(largest)) - 14);
+  const double rounding = exact::Rounding(largest);
   double worst = 0;
   for (int i = 0; i < 4; ++i) {
     worst = std::fmax(worst, fabs(Real(got[i]) - want[i]).convert_to<double>());
@@ -215,6 +168,12 @@ std::vector<Layout> Layouts() {
   const double gap = std::hypot(2.1, 1.3);
   const std::vector<Layout> circles = {
       {"ordinary", "circles", {0, 0, 10, 1, 0}, {30, 0, 5, 1, 0}, 4},
+      {"ordinary", "circles, smaller first", {30, 0, 5, 1, 0}, {0, 0, 10, 1, 0}, 4},
+      {"ordinary", "circles crossing", {0, 0, 10, 1, 0}, {12, 5, 6, 1, 0}, 2},
+      {"ordinary", "circles of equal radii", {0, 0, 5, 1, 0}, {20, 7, 5, 1, 0}, 4},
+      {"ordinary", "circle inside a circle", {0, 0, 10, 1, 0}, {2, 1, 3, 1, 0}, 0},
+      {"ordinary", "ellipse inside an ellipse", {0, 0, 10, 0.5, 10},
+       {1, 0.5, 4, 0.6, -20}, 0},
       {"nearly identical", "circles 1e-6 apart", {0, 0, 10, 1, 0},
        {1e-6, 2e-6, 10.000001, 1, 0}, 2},
       {"nearly touching outside", "circles 1e-9 away", {0, 0, 1, 1, 0},
@@ -246,27 +205,44 @@ struct Worst {
   const char* layout = "";
 };
 
+// The curves as the tool draws on them: circle pairs on the larger circle
+// (the second when equal), other pairs on the first curve.
+struct DrawnPair {
+  bool swapped;
+  TCurve first;
+  RefCurve c1, c2;
+};
+
+DrawnPair Drawn(const Layout& l) {
+  const bool swap = l.c1.he == 1 && l.c2.he == 1 && !(l.c1.r > l.c2.r);
+  const TCurve& first = swap ? l.c2 : l.c1;
+  return DrawnPair{swap, first, Exact(first), Exact(swap ? l.c1 : l.c2)};
+}
+
+// The exact common tangent a printed line names: its kind (the one whose
+// mismatch vanishes at the line) and its normal on the first curve.
+bool SolveLine(const DrawnPair& p, const TSegment& s, bool& inner, Real& phi) {
+  phi = LineNormal(p.first, s);
+  Real f_out, f_in, df;
+  Mismatch(p.c1, p.c2, false, phi, f_out, df);
+  Mismatch(p.c1, p.c2, true, phi, f_in, df);
+  inner = abs(f_in) < abs(f_out);
+  return SolveTangent(p.c1, p.c2, inner, phi);
+}
+
 // Checks the printed lines of one layout; keeps the worst error of its kind.
 void CheckLayout(const Layout& l, Worst& worst) {
   const double reach = 100 * std::fmax(l.c1.r, l.c2.r);
   const std::vector<TSegment> lines = CommonTangentLines(l.c1, l.c2, reach);
   ASSERT_EQ(static_cast<int>(lines.size()), l.tangents);
-  // Circle pairs are drawn on the larger circle (the second when equal).
-  const bool swap = l.c1.he == 1 && l.c2.he == 1 && !(l.c1.r > l.c2.r);
-  const TCurve& first = swap ? l.c2 : l.c1;
-  const RefCurve c1 = Exact(first), c2 = Exact(swap ? l.c1 : l.c2);
+  const DrawnPair p = Drawn(l);
   std::vector<std::pair<bool, Real>> found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "line " << i);
     const TSegment& s = lines[i];
-    const Real phi0 = LineNormal(first, s);
-    // The kind whose mismatch vanishes at the printed line.
-    Real f_out, f_in, df;
-    Mismatch(c1, c2, false, phi0, f_out, df);
-    Mismatch(c1, c2, true, phi0, f_in, df);
-    const bool inner = abs(f_in) < abs(f_out);
-    Real phi = phi0;
-    ASSERT_TRUE(SolveTangent(c1, c2, inner, phi));
+    bool inner = false;
+    Real phi;
+    ASSERT_TRUE(SolveLine(p, s, inner, phi));
     for (const auto& [k, other] : found) {
       const Real turn =
           abs(remainder(phi - other, 2 * boost::math::constants::pi<Real>()));
@@ -275,22 +251,68 @@ void CheckLayout(const Layout& l, Worst& worst) {
     }
     found.emplace_back(inner, phi);
     const double error =
-        ErrorInRoundings(s, ExactLine(c1, phi, reach, s.x1 - s.x2, s.y1 - s.y2));
+        ErrorInRoundings(s, ExactLine(p.c1, phi, reach, s.x1 - s.x2, s.y1 - s.y2));
     EXPECT_LE(error, 10);
     if (error > worst.error) worst = Worst{error, l.name};
   }
 }
 
-TEST(CommonTangentPrecision, PrintedLinesMatchTheExactTangents) {
+// Checks the segments of one layout: each is the segment of the line in the
+// same place, from the exact contact on the first given curve to the one on
+// the second, each end within the rounding of the printed digits.
+void CheckSegments(const Layout& l, Worst& worst) {
+  const double reach = 100 * std::fmax(l.c1.r, l.c2.r);
+  const std::vector<TSegment> lines = CommonTangentLines(l.c1, l.c2, reach);
+  const std::vector<TTangentSegment> segments =
+      CommonTangentSegments(l.c1, l.c2, reach);
+  ASSERT_EQ(segments.size(), lines.size());
+  const DrawnPair p = Drawn(l);
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "segment " << i);
+    const TSegment& line = segments[i].line;
+    EXPECT_TRUE(line.x1 == lines[i].x1 && line.y1 == lines[i].y1 &&
+                line.x2 == lines[i].x2 && line.y2 == lines[i].y2);
+    bool inner = false;
+    Real phi;
+    ASSERT_TRUE(SolveLine(p, lines[i], inner, phi));
+    Real x1, y1, x2, y2;
+    exact::Contact(p.c1, phi, x1, y1);
+    exact::Contact(p.c2, inner ? phi + exact::Pi() : phi, x2, y2);
+    if (p.swapped) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    const TSegment& s = segments[i].segment;
+    EXPECT_LE(std::fmax(exact::PointErrorInUlps(s.x1, s.y1, x1, y1),
+                        exact::PointErrorInUlps(s.x2, s.y2, x2, y2)),
+              kEndUlps);
+    const double error =
+        std::fmax(exact::PointErrorInRoundings(s.x1, s.y1, x1, y1),
+                  exact::PointErrorInRoundings(s.x2, s.y2, x2, y2));
+    EXPECT_LE(error, kEndRoundings);
+    if (error > worst.error) worst = Worst{error, l.name};
+  }
+}
+
+// Each layout with each check, and the worst error of each kind printed.
+void CheckEveryLayout(void (*check)(const Layout&, Worst&)) {
   std::map<std::string, Worst> worst;
   for (const Layout& l : Layouts()) {
     SCOPED_TRACE(testing::Message() << l.kind << ", " << l.name);
-    CheckLayout(l, worst[l.kind]);
+    check(l, worst[l.kind]);
   }
   for (const auto& [kind, w] : worst) {
     std::printf("worst error, %s: %.3g roundings (%s)\n", kind.c_str(),
                 w.error, w.layout);
   }
+}
+
+TEST(CommonTangentPrecision, PrintedLinesMatchTheExactTangents) {
+  CheckEveryLayout(CheckLayout);
+}
+
+TEST(CommonTangentPrecision, SegmentEndsAreTheExactContacts) {
+  CheckEveryLayout(CheckSegments);
 }
 
 }  // namespace

@@ -288,13 +288,16 @@ void SupportPoint(const TCurve& c, double phi, double& x, double& y) {
   y = c.cy + std::sin(ka) * u + std::cos(ka) * v;
 }
 
-TEST(CommonTangentLines, TouchingTangentIsExact) {
-  struct Case {
-    const char* name;
-    TCurve c1, c2;
-    double x, y, dir;  // the touching point and the tangent's direction
-    int tangents;
-  };
+struct TouchingCase {
+  const char* name;
+  TCurve c1, c2;
+  double x, y, dir;  // the touching point and the tangent's direction
+  int tangents;
+};
+
+// Curves that touch at one point, with an elliptic curve among them.
+std::vector<TouchingCase> TouchingCases() {
+  using Case = TouchingCase;
   std::vector<Case> cases = {
       {"outside", {3, 0, 2, 0.5, 0}, {0, 0, 1, 1, 0}, 1, 0, kPi / 2, 3},
       {"outside, tilted", {0, 0, 2, 0.5, 90}, {0, 3, 1, 1, 0}, 0, 2, 0, 3},
@@ -315,7 +318,11 @@ TEST(CommonTangentLines, TouchingTangentIsExact) {
   cases.push_back({"rolled inside", ellipse,
                    {x - 0.2 * nx, y - 0.2 * ny, 0.2, 1, 0}, x, y,
                    phi + kPi / 2, 1});
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST(CommonTangentLines, TouchingTangentIsExact) {
+  for (const TouchingCase& c : TouchingCases()) {
     SCOPED_TRACE(c.name);
     const std::vector<TSegment> lines = CommonTangentLines(c.c1, c.c2, 100);
     EXPECT_EQ(static_cast<int>(lines.size()), c.tangents);
@@ -331,6 +338,51 @@ TEST(CommonTangentLines, TouchingTangentIsExact) {
       EXPECT_NEAR(std::hypot(mx - c.x, my - c.y), 0, 1e-12);
     }
     EXPECT_EQ(touching, 1);
+  }
+}
+
+// Where the curves touch, both contacts are the touching point: that
+// tangent is drawn as its line. Every other tangent runs from a point of
+// the first curve to a point of the second, along its line. Touching
+// circles have two touching lines, as mode 4 draws them.
+TEST(CommonTangentSegments, TouchingTangentIsItsLine) {
+  std::vector<TouchingCase> cases = TouchingCases();
+  cases.push_back({"circles outside", {0, 0, 10, 1, 0}, {15, 0, 5, 1, 0}, 10, 0,
+                   kPi / 2, 4});
+  cases.push_back({"circles inside, smaller first", {5, 0, 5, 1, 0},
+                   {0, 0, 10, 1, 0}, 10, 0, kPi / 2, 2});
+  for (const TouchingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<TSegment> lines = CommonTangentLines(c.c1, c.c2, 100);
+    const std::vector<TTangentSegment> segments =
+        CommonTangentSegments(c.c1, c.c2, 100);
+    ASSERT_EQ(static_cast<int>(segments.size()), c.tangents);
+    ASSERT_EQ(segments.size(), lines.size());
+    int touching = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "tangent " << i);
+      const TSegment& s = segments[i].segment;
+      const TSegment& line = lines[i];
+      const bool at_touch =
+          std::hypot((line.x1 + line.x2) / 2 - c.x, (line.y1 + line.y2) / 2 - c.y) <
+          1e-6;
+      touching += at_touch;
+      if (at_touch) {
+        EXPECT_TRUE(s.x1 == line.x1 && s.y1 == line.y1 && s.x2 == line.x2 &&
+                    s.y2 == line.y2);
+        continue;
+      }
+      EXPECT_LT(std::hypot(s.x2 - s.x1, s.y2 - s.y1), 50);  // not the line
+      double u = 0, v = 0;
+      ToUnitFrame(c.c1, s.x1, s.y1, u, v);
+      EXPECT_NEAR(std::hypot(u, v), 1, 1e-12);
+      ToUnitFrame(c.c2, s.x2, s.y2, u, v);
+      EXPECT_NEAR(std::hypot(u, v), 1, 1e-12);
+      EXPECT_NEAR(UnitFrameDistance(c.c1, s), 1, 1e-9);
+      EXPECT_NEAR(UnitFrameDistance(c.c2, s), 1, 1e-9);
+    }
+    const bool circles = c.c1.he == 1 && c.c2.he == 1;
+    EXPECT_EQ(touching, circles ? 2 : 1);
   }
 }
 

@@ -1,8 +1,8 @@
 // Common tangents of two circles in closed form: the outer pair, where the
 // radius difference fits in the distance of the centres, then the inner
 // pair, where the radius sum does. Circles that touch within rounding get
-// their two coinciding touching lines. Each line is then polished to the
-// last digits, as the search's are.
+// their two coinciding touching lines. The lines are polished to the last
+// digits afterwards, as the search's are.
 #include <cmath>
 #include <utility>
 
@@ -43,22 +43,22 @@ double PairMagnitude(const TCurve& a, const TCurve& b) {
                    semi_axis(a) + semi_axis(b));
 }
 
-std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
-                                               double reach) {
+TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2, double reach) {
+  TTangentPlan plan;
   // Equal radii swap too, so their lines sit on the second picked circle.
-  if (!(c1.r > c2.r)) std::swap(c1, c2);
+  plan.swapped = !(c1.r > c2.r);
+  if (plan.swapped) std::swap(c1, c2);
   const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
   const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);
   const double magnitude = PairMagnitude(c1, c2);
-  std::vector<TCommonTangent> tangents;
-  AddTangentPair(m, d, c1.r - c2.r, magnitude, false, tangents);
-  AddTangentPair(m, d, c1.r + c2.r, magnitude, true, tangents);
+  AddTangentPair(m, d, c1.r - c2.r, magnitude, false, plan.tangents);
+  AddTangentPair(m, d, c1.r + c2.r, magnitude, true, plan.tangents);
   // The polish sees exact circles: flatness and tilt play no part here.
-  const TCurve round1{c1.cx, c1.cy, c1.r}, round2{c2.cx, c2.cy, c2.r};
-  std::vector<TSegment> lines;
-  for (const TCommonTangent& t : tangents) {
-    lines.push_back(ClosedFormLine(c1, t.phi, reach));
+  plan.c1 = TCurve{c1.cx, c1.cy, c1.r};
+  plan.c2 = TCurve{c2.cx, c2.cy, c2.r};
+  plan.reduced = false;
+  for (const TCommonTangent& t : plan.tangents) {
+    plan.lines.push_back(ClosedFormLine(c1, t.phi, reach));
   }
-  PolishCommonTangentLines(round1, round2, tangents, reach, false, lines);
-  return lines;
+  return plan;
 }

@@ -16,12 +16,34 @@
 // this is zero: the curves touch.
 double PairMagnitude(const TCurve& a, const TCurve& b);
 
-// Closed form for two circles (flatness and tilt are ignored). The larger
-// circle becomes curve 1 (equal radii swap too); outer tangents +, -, then
-// inner tangents +, -. Circles that touch within rounding get both lines of
-// the touching kind. REQUIRES: positive finite radii, finite centres.
-std::vector<TSegment> CircleCommonTangentLines(TCurve c1, TCurve c2,
-                                               double reach);
+// A common tangent: the angle (radians, 0 <= phi < 2pi) of curve 1's outward
+// normal at its point of contact, whether it touches curve 2 on the other
+// side (inner) or the same side, and whether the curves touch there (within
+// rounding), where the tangent is a double zero of the mismatch.
+struct TCommonTangent {
+  double phi = 0;
+  bool inner = false;
+  bool touching = false;
+};
+
+// The common tangents of a pair as they are drawn: in drawing order, on the
+// curves that carry them, each with its line before the polish.
+struct TTangentPlan {
+  TCurve c1, c2;         // the lines are centred on curve 1
+  bool swapped = false;  // curve 1 is the second of the curves given
+  bool reduced = true;   // lines start at the end of their reduced direction
+                         // (as CommonTangentSegment), else at phi + pi/2
+  std::vector<TCommonTangent> tangents;
+  std::vector<TSegment> lines;  // lines[i]: the line of tangents[i]
+};
+
+// Closed form for two circles (flatness and tilt are ignored: the plan's
+// curves are the exact circles). The larger circle becomes curve 1 (equal
+// radii swap too); outer tangents +, -, then inner tangents +, -, their
+// lines from the end at phi + pi/2. Circles that touch within rounding get
+// both lines of the touching kind. REQUIRES: positive finite radii, finite
+// centres.
+TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2, double reach);
 
 // Signed mismatches (degrees, -90 < m <= 90) of both families at the point
 // of curve 2 at t degrees, from one call of EllipseTangentsFromPoint; its
@@ -58,16 +80,6 @@ struct TSearchCandidate {
 std::array<TSearchCandidate, 4> SearchCandidates(const TCurve& c1,
                                                  const TCurve& c2);
 
-// A common tangent: the angle (radians, 0 <= phi < 2pi) of curve 1's outward
-// normal at its point of contact, whether it touches curve 2 on the other
-// side (inner) or the same side, and whether the curves touch there (within
-// rounding), where the tangent is a double zero of the mismatch.
-struct TCommonTangent {
-  double phi = 0;
-  bool inner = false;
-  bool touching = false;
-};
-
 // Every common tangent of two curves, by ascending phi. Each tangent appears
 // once: a tangent of curves that touch (within rounding) once, not twice.
 // Empty for coincident curves. REQUIRES: positive finite radii and flatness,
@@ -91,6 +103,32 @@ void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
                               const std::vector<TCommonTangent>& tangents,
                               double reach, bool reduced,
                               std::vector<TSegment>& lines);
+
+// As PolishCommonTangentLines, for the segments between the contacts:
+// segments[i] is drawn anew from the contact of tangents[i] with curve 1 to
+// its contact with curve 2 (the point of curve 2 whose outward normal is
+// the tangent's normal for an outer tangent, its opposite for an inner
+// one), both computed in double-double and rounded once. A segment whose
+// double-double values overflow stays as it was.
+void PolishCommonTangentContacts(const TCurve& c1, const TCurve& c2,
+                                 const std::vector<TCommonTangent>& tangents,
+                                 std::vector<TSegment>& segments);
+
+// The tangents from the point (px, py) to curve c, as segments from the
+// point to the contacts: tangents[i].phi is the start of the outward normal
+// of c at contact i (inner and touching are not used). Each normal gets up
+// to four Newton steps on F = n.(C - P) + w, the common tangents' mismatch
+// with the point as a curve of no size, kept as PolishCommonTangentLines
+// keeps them but bounded only by a quarter of the turn to the other
+// tangents; segments[i] then runs from the point to the contact computed in
+// double-double and rounded once. A segment whose double-double values
+// overflow stays as it was.
+void PolishTangentsFromPoint(const TCurve& c, double px, double py,
+                             const std::vector<TCommonTangent>& tangents,
+                             std::vector<TSegment>& segments);
+
+// The point of curve c whose outward normal has the angle phi (radians).
+void PointOfNormal(const TCurve& c, double phi, double& x, double& y);
 
 // The drawn line of the common tangent whose normal on curve 1 is phi:
 // centred on the contact with curve 1, from the end in the line's direction

@@ -1,7 +1,9 @@
 // The last digits of a common tangent: Newton steps on its normal with the
 // mismatch F = n.(C1 - C2) + w1 -+ w2 evaluated in double-double from the
 // given numbers (centres, radii, flatness, tilt in degrees), and the line
-// built from its contact in double-double as well, rounded once at the end.
+// or the segment between the contacts built in double-double as well,
+// rounded once at the end. A tangent from a point is the common tangent of
+// the curve and a curve of no size (w2 = 0) at the point.
 // The search's zeros carry the rounding of F in the scaled frame divided by
 // F's slope, which is tiny for nearly identical or nearly touching curves;
 // here F is exact to about 32 digits, so its zero is exact to the double.
@@ -24,6 +26,12 @@ constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
 // Newton steps: the first brings the search's zero (within about 1e-10
 // radians) to within the rounding of a double, the second settles it.
 constexpr int kNewtonSteps = 2;
+// Newton steps for a tangent from a point, which starts from its normal
+// computed in doubles: a few units in the last place off, up to 1e-10
+// radians where the point lies a hair outside the curve and the two
+// tangents nearly meet; four steps take both to the rounding of a
+// double-double.
+constexpr int kPointNewtonSteps = 4;
 // Terms of the sine and cosine series for |x| <= pi/4: x^27 / 27! and
 // x^28 / 28! lie below 1e-31 there.
 constexpr int kSeriesTerms = 14;
@@ -90,8 +98,9 @@ TMismatch Mismatch(const TCurveDd& k1, const TCurveDd& k2, const TDd& dx,
   TDd p1, q1, w1, p2, q2, w2;
   Support(k1, n, p1, q1, w1);
   Support(k2, n, p2, q2, w2);
+  // A point (a curve of no size, w = 0) has no slope.
   const auto slope = [](const TCurveDd& k, TDd p, TDd q, TDd w) {
-    return (k.b.hi - k.a) * (k.b.hi + k.a) * p.hi * q.hi / w.hi;
+    return w.hi == 0 ? 0.0 : (k.b.hi - k.a) * (k.b.hi + k.a) * p.hi * q.hi / w.hi;
   };
   const double sign = inner ? 1 : -1;
   TMismatch m;
@@ -106,17 +115,23 @@ TNormal Normalized(TDd x, TDd y) {
   return TNormal{x / length, y / length};
 }
 
-// The line along the tangent with outward normal n of curve 1, centred on
-// its contact; its first end as PolishCommonTangentLines says.
-TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
-                      bool reduced) {
+// The point of curve k whose outward normal is n.
+void Contact(const TCurveDd& k, const TNormal& n, TDd& x, TDd& y) {
   TDd p, q, w;
   Support(k, n, p, q, w);
   // The contact in the curve's own frame: (a^2 p, b^2 q) / w.
   const TDd u = p * dd::TwoProduct(k.a, k.a) / w;
   const TDd v = q * (k.b * k.b) / w;
-  const TDd x = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
-  const TDd y = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
+  x = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
+  y = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
+}
+
+// The line along the tangent with outward normal n of curve 1, centred on
+// its contact; its first end as PolishCommonTangentLines says.
+TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
+                      bool reduced) {
+  TDd x, y;
+  Contact(k, n, x, y);
   TDd dx = -n.y, dy = n.x;
   if (reduced && !InReducedHalfTurn(dx.hi, dy.hi)) {
     dx = -dx;
@@ -126,15 +141,21 @@ TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
                   dd::ToDouble(x - dx * reach), dd::ToDouble(y - dy * reach)};
 }
 
-// How far (radians) the polish may turn tangent i: kPolishTurn, and a
-// quarter of the turn to the nearest other tangent.
-double MaxTurn(const std::vector<TCommonTangent>& tangents, std::size_t i) {
-  double turn = kPolishTurn;
+// How far (radians) the polish may turn tangent i: `cap`, and a quarter of
+// the turn to the nearest other tangent.
+double MaxTurn(const std::vector<TCommonTangent>& tangents, std::size_t i,
+               double cap) {
+  double turn = cap;
   for (std::size_t j = 0; j < tangents.size(); ++j) {
     if (j == i) continue;
     turn = std::fmin(turn, TurnDistance(tangents[i].phi, tangents[j].phi) / 4);
   }
   return turn;
+}
+
+TSegment Rounded(const TDd& x1, const TDd& y1, const TDd& x2, const TDd& y2) {
+  return TSegment{dd::ToDouble(x1), dd::ToDouble(y1), dd::ToDouble(x2),
+                  dd::ToDouble(y2)};
 }
 
 // A pair of curves in double-double, prepared once for all its tangents.
@@ -148,16 +169,43 @@ class TPair {
   // the polish is not kept).
   TSegment Line(const TCommonTangent& tangent, double max_turn, double reach,
                 bool reduced) const {
+    return LineOfNormal(k1_, Polished(tangent, max_turn, kNewtonSteps), reach,
+                        reduced);
+  }
+
+  // From the tangent's contact with curve 1 to its contact with curve 2,
+  // which lies on the other side for an inner tangent.
+  TSegment Contacts(const TCommonTangent& tangent, double max_turn) const {
+    const TNormal n = Polished(tangent, max_turn, kNewtonSteps);
+    TDd x1, y1, x2, y2;
+    Contact(k1_, n, x1, y1);
+    Contact(k2_, tangent.inner ? TNormal{-n.x, -n.y} : n, x2, y2);
+    return Rounded(x1, y1, x2, y2);
+  }
+
+  // From curve 2, a point, to the tangent's contact with curve 1.
+  TSegment FromPoint(const TCommonTangent& tangent, double max_turn) const {
+    const TNormal n = Polished(tangent, max_turn, kPointNewtonSteps);
+    TDd x, y;
+    Contact(k1_, n, x, y);
+    return Rounded(TDd{k2_.cx, 0}, TDd{k2_.cy, 0}, x, y);
+  }
+
+ private:
+  // The tangent's normal after up to `steps` Newton steps, or its own
+  // normal where the polish is not kept.
+  TNormal Polished(const TCommonTangent& tangent, double max_turn,
+                   int steps) const {
     double s = 0, c = 1;
     PortableSinCos(tangent.phi, s, c);
     const TNormal start = Normalized(TDd{c, 0}, TDd{s, 0});
     // A touching tangent is a double zero of F, where Newton's steps on F
     // crawl: the search's extremum stands.
-    if (tangent.touching) return LineOfNormal(k1_, start, reach, reduced);
+    if (tangent.touching) return start;
     TNormal n = start;
     TMismatch m = Evaluate(tangent.inner, n);
     const double before = std::fabs(dd::ToDouble(m.f));
-    for (int i = 0; i < kNewtonSteps && m.df != 0; ++i) {
+    for (int i = 0; i < steps && m.df != 0; ++i) {
       const double step = dd::ToDouble(m.f) / m.df;
       n = Normalized(n.x + n.y * step, n.y - n.x * step);
       m = Evaluate(tangent.inner, n);
@@ -169,10 +217,9 @@ class TPair {
     const double cos_turn = dd::ToDouble(start.x * n.x + start.y * n.y);
     const bool keep = std::fabs(dd::ToDouble(m.f)) <= before &&
                       cos_turn > 0 && sin_turn <= max_turn;
-    return LineOfNormal(k1_, keep ? n : start, reach, reduced);
+    return keep ? n : start;
   }
 
- private:
   TMismatch Evaluate(bool inner, const TNormal& n) const {
     return Mismatch(k1_, k2_, dx_, dy_, inner, n);
   }
@@ -189,8 +236,30 @@ void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
                               std::vector<TSegment>& lines) {
   const TPair pair(c1, c2);
   for (std::size_t i = 0; i < tangents.size() && i < lines.size(); ++i) {
-    const TSegment polished =
-        pair.Line(tangents[i], MaxTurn(tangents, i), reach, reduced);
+    const TSegment polished = pair.Line(
+        tangents[i], MaxTurn(tangents, i, kPolishTurn), reach, reduced);
     if (IsFinite(polished)) lines[i] = polished;
+  }
+}
+
+void PolishCommonTangentContacts(const TCurve& c1, const TCurve& c2,
+                                 const std::vector<TCommonTangent>& tangents,
+                                 std::vector<TSegment>& segments) {
+  const TPair pair(c1, c2);
+  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
+    const TSegment polished =
+        pair.Contacts(tangents[i], MaxTurn(tangents, i, kPolishTurn));
+    if (IsFinite(polished)) segments[i] = polished;
+  }
+}
+
+void PolishTangentsFromPoint(const TCurve& c, double px, double py,
+                             const std::vector<TCommonTangent>& tangents,
+                             std::vector<TSegment>& segments) {
+  const TPair pair(c, TCurve{px, py, 0, 1, 0});
+  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
+    const TSegment polished =
+        pair.FromPoint(tangents[i], MaxTurn(tangents, i, kPi));
+    if (IsFinite(polished)) segments[i] = polished;
   }
 }

@@ -246,18 +246,23 @@ std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
   return normals;
 }
 
-TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
+void PointOfNormal(const TCurve& c, double phi, double& x, double& y) {
   // The contact with outward normal (cos psi, sin psi) in the curve's own
   // frame is r (cos psi, he^2 sin psi) / sqrt(cos^2 psi + he^2 sin^2 psi).
-  const double ka = DegToRad(c1.ka);
-  double s = 0, c = 1, sk = 0, ck = 1;
-  PortableSinCos(phi - ka, s, c);
+  const double ka = DegToRad(c.ka);
+  double s = 0, co = 1, sk = 0, ck = 1;
+  PortableSinCos(phi - ka, s, co);
   PortableSinCos(ka, sk, ck);
-  const double k = c1.r / std::sqrt(c * c + (c1.he * s) * (c1.he * s));
-  const double u = k * c;
-  const double v = k * c1.he * c1.he * s;
-  const double x = c1.cx + ck * u - sk * v;
-  const double y = c1.cy + sk * u + ck * v;
+  const double k = c.r / std::sqrt(co * co + (c.he * s) * (c.he * s));
+  const double u = k * co;
+  const double v = k * c.he * c.he * s;
+  x = c.cx + ck * u - sk * v;
+  y = c.cy + sk * u + ck * v;
+}
+
+TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
+  double x = 0, y = 0;
+  PointOfNormal(c1, phi, x, y);
   const double dir = ReducedLineDirection(phi + kPi / 2);
   return SegmentThrough(x, y, dir, dir + kPi, reach);
 }
