@@ -11,8 +11,12 @@
 install(TARGETS m517 RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/doc/m517-guide-ja.txt
               ${PROJECT_SOURCE_DIR}/doc/m517-guide-ja.html DESTINATION .)
-# With an extension, so that a double click opens it.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# With an extension, so that a double click opens it, and CR LF line ends,
+# which every Notepad shows as lines.
+# (The licence holds no @ that the copy could take for a variable.)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt
+               @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 
 target_link_options(m517 PRIVATE -Wl,--no-insert-timestamp)
 

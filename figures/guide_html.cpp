@@ -55,12 +55,6 @@ int ModeOf(std::string_view line) {
   return mode;
 }
 
-std::string Listed(const std::vector<int>& modes) {
-  std::string out;
-  for (const int m : modes) out += (out.empty() ? "" : " ") + std::to_string(m);
-  return out.empty() ? "none" : out;
-}
-
 std::string Joined(const std::vector<std::string_view>& lines, size_t from) {
   std::string out;
   for (size_t i = from; i < lines.size(); ++i) {
@@ -69,6 +63,58 @@ std::string Joined(const std::vector<std::string_view>& lines, size_t from) {
   }
   return out;
 }
+
+// The figure ID of a line "［図 ID］ caption", empty for any other line.
+std::string_view FigureLineId(std::string_view line) {
+  constexpr std::string_view kOpen = "［図 ", kClose = "］";
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos || line.substr(start, kOpen.size()) != kOpen) return {};
+  line.remove_prefix(start + kOpen.size());
+  const size_t end = line.find(kClose);
+  return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
+}
+
+std::string FigureHtml(std::string_view id, const std::string& svg,
+                       std::string_view caption = {}) {
+  std::string html = "<figure id=\"figure-" + std::string(id) + "\">\n" + svg;
+  if (!caption.empty()) html += "<figcaption>" + XmlEscape(caption) + "</figcaption>\n";
+  return html + "</figure>\n";
+}
+
+// A block of paragraph lines in which figure lines stand for their
+// figures, each followed by its line as the caption.
+bool ParagraphsAndFigures(const std::vector<std::string_view>& block,
+                          const FigureSource& figure, std::string& body,
+                          std::string& error) {
+  std::vector<std::string_view> lines;
+  const auto flush = [&] {
+    if (!lines.empty()) body += "<p>" + Joined(lines, 0) + "</p>\n";
+    lines.clear();
+  };
+  for (const std::string_view line : block) {
+    const std::string_view id = FigureLineId(line);
+    if (id.empty()) {
+      lines.push_back(line);
+      continue;
+    }
+    flush();
+    std::string svg;
+    if (!figure("mode-" + std::string(id), svg)) {
+      error = "no figure " + std::string(id);
+      return false;
+    }
+    body += FigureHtml(id, svg, line);
+  }
+  flush();
+  return true;
+}
+
+std::string Listed(const std::vector<int>& modes) {
+  std::string out;
+  for (const int m : modes) out += (out.empty() ? "" : " ") + std::to_string(m);
+  return out.empty() ? "none" : out;
+}
+
 
 }  // namespace
 
@@ -94,14 +140,14 @@ bool GuideHtml(std::string_view guide, const std::vector<int>& modes,
     } else if (const int mode = ModeOf(block[0])) {
       described.push_back(mode);
       std::string svg;
-      if (!figure(mode, svg)) {
+      if (!figure("mode-" + std::to_string(mode), svg)) {
         error = "no figure of mode " + std::to_string(mode);
         return false;
       }
       body += "<h3 id=\"mode-" + std::to_string(mode) + "\">" + XmlEscape(block[0]) + "</h3>\n";
-      body += "<p>" + Joined(block, 1) + "</p>\n<figure id=\"figure-" + std::to_string(mode) + "\">\n" + svg + "</figure>\n";
-    } else {
-      body += "<p>" + Joined(block, 0) + "</p>\n";
+      body += "<p>" + Joined(block, 1) + "</p>\n" + FigureHtml(std::to_string(mode), svg);
+    } else if (!ParagraphsAndFigures(block, figure, body, error)) {
+      return false;
     }
   }
   if (described != modes) {

@@ -1,6 +1,7 @@
 // m517_guide_html: makes the HTML guide from the text guide and the figures
-// mode-N.svg of a folder, one for each mode of the tool's mode table, which
-// the guide must describe in order.
+// of a folder: mode-N.svg for each mode of the tool's mode table, which the
+// guide must describe in order, and mode-ID.svg for each figure line
+// "［図 ID］" of the guide.
 //
 // Usage: m517_guide_html GUIDE.txt FIGURE_FOLDER OUT.html
 #include <cstdio>
@@ -23,9 +24,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string folder = argv[2];
-  auto figure = [&](int mode, std::string& svg) {
-    const std::string name = folder + "/mode-" + std::to_string(mode) + ".svg";
-    return platform::ReadWholeFile(platform::Utf8ToUtf16(name), svg);
+  auto figure = [&](std::string_view name, std::string& svg) {
+    const std::string file = folder + "/" + std::string(name) + ".svg";
+    return platform::ReadWholeFile(platform::Utf8ToUtf16(file), svg);
   };
   std::vector<int> modes;
   for (const TModeEntry& m : TForm1::ModeList()) modes.push_back(m.number);

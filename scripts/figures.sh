@@ -12,32 +12,36 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# mode, example, angle: one figure for each mode of the mode table, which
-# m517_guide_html asks for (the guide must describe every mode, each with
-# its figure).
+# name, mode, example, angle | what the example shows: one figure mode-N for
+# each mode of the mode table, which m517_guide_html asks for (the guide
+# must describe every mode, each with its figure), and the figures the
+# guide's figure lines "［図 ID］" name (mode-ID).
 FIGURES=(
-  "1 ellipse.txt 60"
-  "2 ellipse.txt 45"
-  "3 ellipse-and-point.txt"
-  "4 two-circles.txt"
-  "5 picked-entities.txt"
-  "6 line-and-points.txt"
-  "7 line-and-points.txt"
-  "8 line-and-points.txt"
-  "9 ellipse-and-point.txt"
-  "10 two-ellipses.txt"
+  "mode-1 1 ellipse.txt 60|傾いた楕円、離心角 60°の点"
+  "mode-2 2 ellipse.txt 45|傾いた楕円、45°の向き"
+  "mode-3 3 ellipse-and-point.txt|傾いた楕円と、その外の指示点2"
+  "mode-4 4 two-circles.txt|離れた 2 つの円"
+  "mode-5 5 picked-entities.txt|線、円、円弧など 4 つの図形"
+  "mode-6 6 line-and-points.txt|線と、その上の指示点1〜3"
+  "mode-7 7 line-and-points.txt|線と、その上の指示点1〜3"
+  "mode-8 8 line-and-points.txt|線と、その上の指示点1〜3"
+  "mode-9 9 ellipse-and-point.txt|傾いた楕円と、その外の指示点2"
+  "mode-10 10 two-ellipses.txt|離れた 2 つの楕円"
+  "mode-6b 6 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
+  "mode-7b 7 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
 )
 
-# figure_of_run BIN EXAMPLE MODE ANGLE OUT.svg: runs BIN/m517 on EXAMPLE as
-# the host would, in a scratch folder, and draws the run into OUT.svg.
+# figure_of_run BIN EXAMPLE MODE ANGLE ABOUT OUT.svg: runs BIN/m517 on
+# EXAMPLE as the host would, in a scratch folder, and draws the run into
+# OUT.svg, captioned with the command as a user types it and ABOUT.
 figure_of_run() {
-  local bin="$1" example="$2" mode="$3" angle="$4" out="$5" scratch status=0
+  local bin="$1" example="$2" mode="$3" angle="$4" about="$5" out="$6" scratch status=0
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/m517-figure.XXXXXX")
   cp "$bin/m517" "$scratch/"
   cp "$example" "$scratch/JWC_TEMP.TXT"
   (cd "$scratch" && ./m517 "$mode" ${angle:+"$angle"} </dev/null) &&
     "$bin/m517_figure" "$example" "$scratch/JWC_TEMP.TXT" "$out" \
-      "モード $mode: $(basename "$example") で m517 $mode${angle:+ $angle} を実行" ||
+      "モード $mode: m517.exe $mode${angle:+ $angle} を実行（$about）" ||
     status=1
   rm -rf "$scratch"
   return "$status"
@@ -45,12 +49,12 @@ figure_of_run() {
 
 # make_all BIN OUT: every figure and the HTML guide into OUT.
 make_all() {
-  local bin="$1" out="$2" entry mode example angle
+  local bin="$1" out="$2" entry name mode example angle
   mkdir -p "$out/figures"
   for entry in "${FIGURES[@]}"; do
-    read -r mode example angle <<<"$entry"
+    read -r name mode example angle <<<"${entry%%|*}"
     figure_of_run "$bin" "$ROOT/examples/$example" "$mode" "${angle:-}" \
-      "$out/figures/mode-$mode.svg" || return 1
+      "${entry#*|}" "$out/figures/$name.svg" || return 1
   done
   "$bin/m517_guide_html" "$ROOT/doc/m517-guide-ja.txt" "$out/figures" \
     "$out/m517-guide-ja.html"

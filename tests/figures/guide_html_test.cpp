@@ -28,8 +28,8 @@ std::string GuideText() {
   return s.str();
 }
 
-bool AnyFigure(int mode, std::string& svg) {
-  svg = "<svg>figure " + std::to_string(mode) + "</svg>\n";
+bool AnyFigure(std::string_view name, std::string& svg) {
+  svg = "<svg>figure " + std::string(name.substr(name.find('-') + 1)) + "</svg>\n";
   return true;
 }
 
@@ -82,9 +82,33 @@ TEST(GuideHtml, IsSelfContained) {
 TEST(GuideHtml, FailsWithoutAFigureOfADescribedMode) {
   const std::string text = "T\n=\n\nモード 3  点からの接線\n  説明\n";
   std::string html, error;
-  EXPECT_FALSE(figures::GuideHtml(text, {3}, [](int, std::string&) { return false; }, html,
+  EXPECT_FALSE(figures::GuideHtml(text, {3}, [](std::string_view, std::string&) { return false; }, html,
                                   error));
   EXPECT_EQ(error, "no figure of mode 3");
+}
+
+// A figure line stands for its figure where it is, with the line as the
+// caption; the lines around it stay paragraphs; a missing figure fails.
+TEST(GuideHtml, FigureLinesShowTheirFigures) {
+  const std::string text =
+      "T\n=\n\nモード 6  a\n  x\n\n先の説明\n  ［図 6b］ モード 6: 外の 2 点\n後の説明\n";
+  std::string html, error;
+  ASSERT_TRUE(figures::GuideHtml(text, {6}, AnyFigure, html, error)) << error;
+  const size_t before = html.find("<p>先の説明</p>");
+  const size_t figure = html.find("<figure id=\"figure-6b\">\n<svg>figure 6b</svg>\n"
+                                  "<figcaption>  ［図 6b］ モード 6: 外の 2 点</figcaption>");
+  const size_t after = html.find("<p>後の説明</p>");
+  ASSERT_NE(before, std::string::npos);
+  ASSERT_NE(figure, std::string::npos);
+  ASSERT_NE(after, std::string::npos);
+  EXPECT_LT(before, figure);
+  EXPECT_LT(figure, after);
+
+  const auto only_modes = [](std::string_view name, std::string& svg) {
+    return name.size() == 6 && AnyFigure(name, svg);
+  };
+  EXPECT_FALSE(figures::GuideHtml(text, {6}, only_modes, html, error));
+  EXPECT_EQ(error, "no figure 6b");
 }
 
 // A mode the tool has and the guide leaves out, one it describes twice or

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Renders the HTML guide in headless Chromium as a Windows user's browser
 # would show it, keeps the picture as OUT/m517-guide-ja.png, and checks that
-# every mode's figure is there and drawn: one figure after each mode the
-# page describes (m517_guide_html makes the page only when it describes
-# every mode of the tool's mode table), both panels not blank, and in the
-# panel "after" the colour of drawn lines exactly when the figure draws some.
+# every figure is there and drawn: one figure after each mode the page
+# describes (m517_guide_html makes the page only when it describes every
+# mode of the tool's mode table) and one for each figure line "［図 ID］" of
+# the text guide beside it, both panels not blank, and in the panel "after"
+# the colour of drawn lines exactly when the figure draws some.
 # Prints a PASS or FAIL line per check; exits non-zero on any failure.
 #
 # Usage: tests/package/guide_render_check.sh GUIDE.html OUT
@@ -71,13 +72,15 @@ rm -f "$png"
 chromium_run --window-size="$width,$height" --screenshot="$png" "file://$html" >/dev/null
 if [[ -s $png ]]; then pass "rendered $png (${width}x$height)"; else fail "no screenshot"; exit 1; fi
 
-# Each mode described is followed by its paragraph and its figure.
+# Each mode described is followed by its paragraph and its figure; the
+# figure lines of the text guide add one figure each.
 modes=$(grep -c '^mode-' <<<"$boxes")
 figures=$(grep -c '^figure-' <<<"$boxes")
-if ((modes > 0 && figures == modes)); then
-  pass "$figures figures in the page, one for each of the $modes modes it describes"
+references=$(grep -c '^ *［図 [^］]*］' "$(dirname "$html")/m517-guide-ja.txt")
+if ((modes > 0 && figures == modes + references)); then
+  pass "$figures figures in the page: one for each of the $modes modes it describes and $references more"
 else
-  fail "$figures figures in the page for $modes modes"
+  fail "$figures figures in the page for $modes modes and $references figure lines"
 fi
 while read -r heading figure; do
   [[ $figure == "figure-${heading#mode-}" ]] || fail "$heading is not followed by its figure (${figure:-none})"

@@ -54,7 +54,11 @@ elif ! iconv -f UTF-8 -t UTF-16 "$guide" >/dev/null 2>&1; then
 else
   pass "guide: UTF-8 with mark, CR LF"
 fi
-if cmp -s "$unpacked/LICENSE.txt" "$ROOT/LICENSE"; then pass "licence"; else fail "licence"; fi
+if cmp -s "$unpacked/LICENSE.txt" <(sed 's/$/\r/' "$ROOT/LICENSE"); then
+  pass "licence, with CR LF line ends"
+else
+  fail "licence is not the project's LICENSE with CR LF line ends"
+fi
 html="$unpacked/m517-guide-ja.html"
 if ! cmp -s "$html" "$ROOT/doc/m517-guide-ja.html"; then
   fail "the HTML guide is not doc/m517-guide-ja.html"
