@@ -169,6 +169,25 @@ if install_kit build "$linux" linux; then
   fi
   consumer parts-linux "$ROOT/tests/kit/parts" "$linux" &&
     run_parts "parts program (Linux)" "$scratch/parts-linux/parts_program"
+  # The version file: any 1.x serves a tool written for 1.0, 2.0 is another
+  # library.
+  mkdir -p "$scratch/versions"
+  cat >"$scratch/versions/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(versions NONE)
+find_package(JwwGaibu 2.0 CONFIG QUIET)
+if(JwwGaibu_FOUND)
+  message(FATAL_ERROR "a 2.0 was found")
+endif()
+find_package(JwwGaibu 1.0 CONFIG REQUIRED)
+CMAKE
+  if cmake -S "$scratch/versions" -B "$scratch/versions/build" -DCMAKE_PREFIX_PATH="$linux" \
+    >"$scratch/versions.log" 2>&1; then
+    pass "package version: 1.0 found, 2.0 not"
+  else
+    cat "$scratch/versions.log"
+    fail "package version"
+  fi
 fi
 
 # ---- Windows ----
