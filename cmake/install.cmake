@@ -73,6 +73,21 @@ endif()
 install(TARGETS m517_kit m517_exchange m517_util m517_platform
         EXPORT JwwGaibuTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kit)
+# `cmake --install --strip` drops the libraries' debugging information,
+# which names the build folder (the kit zip is made so, and is the same
+# wherever it is built); their symbols stay.
+set(kit_archives "$<TARGET_FILE_NAME:m517_exchange>" "$<TARGET_FILE_NAME:m517_util>"
+                 "$<TARGET_FILE_NAME:m517_platform>")
+string(CONFIGURE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(lib IN ITEMS @kit_archives@)
+      execute_process(COMMAND "@CMAKE_STRIP@" --strip-debug --enable-deterministic-archives
+                              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_LIBDIR@/${lib}"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+]] strip_code @ONLY)
+install(CODE "${strip_code}" COMPONENT kit)
 foreach(header IN LISTS M517_KIT_HEADERS)
   install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${M517_KIT_INCLUDEDIR}
           COMPONENT kit)

@@ -1,8 +1,8 @@
 # Packs the release zips of a Windows build folder (cmake -P, from the target
 # `release` of cmake/package.cmake): the tool's (the install component
-# "release", stripped) and the kit's (the component "kit", with the API
-# reference), each installed into a fresh staging folder and zipped
-# reproducibly; then writes SHA256SUMS of both.
+# "release") and the kit's (the component "kit", with the API reference),
+# both stripped of debugging information, each installed into a fresh
+# staging folder and zipped reproducibly; then writes SHA256SUMS of both.
 #
 # strip stamps m517.exe with SOURCE_DATE_EPOCH (the link writes none).
 # Every entry has the time of the last commit (SOURCE_DATE_EPOCH when set,
@@ -57,5 +57,5 @@ endfunction()
 
 file(REMOVE ${BUILD_DIR}/SHA256SUMS)
 pack_component(release ${NAME} tool_sum --strip)
-pack_component(kit ${KIT_NAME} kit_sum)
+pack_component(kit ${KIT_NAME} kit_sum --strip)
 file(WRITE ${BUILD_DIR}/SHA256SUMS "${tool_sum}${kit_sum}")
