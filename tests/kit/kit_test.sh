@@ -13,16 +13,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
-passes=0
-failures=0
-fail() {
-  echo "  FAIL $*"
-  failures=$((failures + 1))
-}
-pass() {
-  echo "  PASS $*"
-  passes=$((passes + 1))
-}
+source "$ROOT/tests/support/checks.sh"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/m517-kit.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -235,5 +226,4 @@ else
   fail "API reference"
 fi
 
-echo "kit checks: $passes passed, $failures failed"
-exit $((failures > 0))
+checks_done kit

@@ -10,16 +10,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
-passes=0
-failures=0
-fail() {
-  echo "  FAIL $*"
-  failures=$((failures + 1))
-}
-pass() {
-  echo "  PASS $*"
-  passes=$((passes + 1))
-}
+source "$ROOT/tests/support/checks.sh"
 
 version=$(sed -n 's/^project(m517 VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 folder="m517-$version-win64"
@@ -193,5 +184,4 @@ else
   fail "the second build in $again/ gives other zips (diff the folders' release-stage/ and kit-stage/)"
 fi
 
-echo "package checks: $passes passed, $failures failed"
-exit $((failures > 0))
+checks_done package
