@@ -114,12 +114,16 @@ install(FILES ${PROJECT_BINARY_DIR}/kit/JwwGaibuConfig.cmake
         DESTINATION ${package_dir} COMPONENT kit)
 
 # The tool author's documents: the guide, the file dialect, the example
-# tool, the licence; the API reference when it was built (target reference,
+# tool, the mingw-w64 toolchain file, the licence; the API reference when it was built (target reference,
 # cmake/reference.cmake).
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/JwwGaibu)
 install(FILES ${PROJECT_SOURCE_DIR}/doc/kit-guide-ja.txt
               ${PROJECT_SOURCE_DIR}/doc/exchange-format.md
         DESTINATION ${doc_dir} COMPONENT kit)
+# The toolchain file that builds a Windows tool as the kit's libraries were
+# built (statically linked, so that the tool needs no DLL beside it).
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake DESTINATION ${doc_dir}
+        COMPONENT kit)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc_dir} RENAME LICENSE.txt
         COMPONENT kit)
 # The example's files by name: a build folder made inside it stays out.

@@ -39,7 +39,8 @@ share/doc/JwwGaibu/examples/centre-lines/README.md
 share/doc/JwwGaibu/examples/centre-lines/centre_lines.cpp
 share/doc/JwwGaibu/examples/centre-lines/circles.txt
 share/doc/JwwGaibu/exchange-format.md
-share/doc/JwwGaibu/kit-guide-ja.txt"
+share/doc/JwwGaibu/kit-guide-ja.txt
+share/doc/JwwGaibu/mingw-w64-x86_64.cmake"
 
 # centre-lines 1 on examples/centre-lines/circles.txt: the host's layer
 # 2-1, its colour 3 and width 1 with line type 5, each written once; the

@@ -86,7 +86,7 @@ share/doc/JwwGaibu/examples/centre-lines/CMakeLists.txt \
 share/doc/JwwGaibu/examples/centre-lines/README.md \
 share/doc/JwwGaibu/examples/centre-lines/centre_lines.cpp \
 share/doc/JwwGaibu/examples/centre-lines/circles.txt share/doc/JwwGaibu/exchange-format.md \
-share/doc/JwwGaibu/kit-guide-ja.txt "
+share/doc/JwwGaibu/kit-guide-ja.txt share/doc/JwwGaibu/mingw-w64-x86_64.cmake "
 if [[ $kit_listing == "$kit_expected" ]]; then pass "kit zip: contents"; else fail "kit zip: contents: $kit_listing"; fi
 if [[ -f $kit/share/doc/JwwGaibu/reference/index.html ]]; then
   pass "kit zip: API reference"
