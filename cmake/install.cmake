@@ -18,8 +18,9 @@ set(M517_KIT_HEADERS exchange/JwwGaibu.h exchange/JwwTool.h util/MyFunc.h)
 set(M517_KIT_FOLDER_HEADERS exchange/sizes.h)
 set(M517_KIT_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/JwwGaibu)
 
-# A public header may include only standard headers and the other public
-# ones: an internal header would be missing from an installed prefix.
+# A public header may include only standard headers and the public headers
+# kept in their folder: an internal header would be missing from an
+# installed prefix.
 foreach(header IN LISTS M517_KIT_HEADERS M517_KIT_FOLDER_HEADERS)
   file(STRINGS ${PROJECT_SOURCE_DIR}/${header} includes REGEX "^#include \"")
   foreach(line IN LISTS includes)
@@ -114,8 +115,8 @@ install(FILES ${PROJECT_BINARY_DIR}/kit/JwwGaibuConfig.cmake
         DESTINATION ${package_dir} COMPONENT kit)
 
 # The tool author's documents: the guide, the file dialect, the example
-# tool, the mingw-w64 toolchain file, the licence; the API reference when it was built (target reference,
-# cmake/reference.cmake).
+# tool, the mingw-w64 toolchain file, the licence; the API reference when
+# it was built (target reference, cmake/reference.cmake).
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/JwwGaibu)
 install(FILES ${PROJECT_SOURCE_DIR}/doc/kit-guide-ja.txt
               ${PROJECT_SOURCE_DIR}/doc/exchange-format.md
