@@ -7,6 +7,18 @@
 
 #include "exchange/JwwGaibu.h"
 
+// Appends one value-initialised element to a list paired with its count n
+// and returns it; afterwards the list holds exactly n elements (any beyond
+// the old count are dropped first). Storage grows geometrically, so that
+// appending stays cheap without filling blocks of empty records ahead.
+template <class T>
+T& AppendGrowing(std::vector<T>& list, int32_t& n) {
+  const size_t i = static_cast<size_t>(n);
+  if (list.size() != i) list.resize(i);
+  ++n;
+  return list.emplace_back();
+}
+
 // Calls take(list, count) for the entity sequence and each of the fifteen
 // entity lists of d, in the order of the kinds.
 template <class Take>

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/append_entity.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/text_kinds.h"

@@ -9,8 +9,9 @@ PACKAGES_LINUX=(cmake ninja-build g++)
 # What building the Windows program adds, and running it under Wine.
 PACKAGES_MINGW=(g++-mingw-w64-x86-64)
 PACKAGES_WINE=(wine wine64 locales)
-# What packing the release adds (scripts/package.sh).
-PACKAGES_RELEASE=(zip)
+# What packing the release adds (scripts/package.sh): zip, and doxygen for
+# the kit's API reference.
+PACKAGES_RELEASE=(zip doxygen)
 # Everything the builds and the tests need on Debian.
 PACKAGES=(
   "${PACKAGES_LINUX[@]}" libgtest-dev googletest libbenchmark-dev libboost-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the configurations and runs every test:
 # the Linux build, the sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer), the Windows build under Wine, the Windows
+# UndefinedBehaviorSanitizer), the Windows build under Wine, the library as
+# a kit for other tools (installed, the example built on it), the Windows
 # release package, the comparison of what both builds write, the settings
 # dialog of the Linux and Windows builds under Xvfb, and the fuzz targets for
 # a minute each. All stages run even when one fails; the exit status is
@@ -11,7 +12,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ALL_STAGES=(linux asan windows package crossbuild dialogs fuzz)
+ALL_STAGES=(linux asan windows kit package crossbuild dialogs fuzz)
 STAGES=("$@")
 ((${#STAGES[@]})) || STAGES=("${ALL_STAGES[@]}")
 for s in "${STAGES[@]}"; do
@@ -103,6 +104,12 @@ stage_windows() {
   run_ctest build-win
 }
 
+# The library as another tool's author gets it: build/ and build-win/
+# installed into scratch prefixes, the example tool built on each and run.
+stage_kit() {
+  bash "$ROOT/tests/kit/kit_test.sh"
+}
+
 # The release zip, unpacked and run as a user would.
 stage_package() {
   bash "$ROOT/tests/package/package_test.sh"
@@ -148,6 +155,7 @@ declare -A TITLES=(
   [linux]="Linux build and tests"
   [asan]="Sanitizer build (ASan+UBSan) and tests"
   [windows]="Windows build and tests under Wine"
+  [kit]="The library as a kit: installed, the example built and run"
   [package]="Windows release package: unpacked, run, rebuilt the same"
   [crossbuild]="Both builds write the same bytes"
   [dialogs]="Settings dialog of both builds under Xvfb"
@@ -155,7 +163,7 @@ declare -A TITLES=(
 )
 declare -A FUNCTIONS=(
   [linux]=stage_linux [asan]=stage_sanitizers [windows]=stage_windows
-  [package]=stage_package
+  [kit]=stage_kit [package]=stage_package
   [crossbuild]=stage_crossbuild [dialogs]=stage_dialogs [fuzz]=stage_fuzz
 )
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/append_entity.h"
 #include "platform/Keyboard.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"

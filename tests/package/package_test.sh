@@ -1,29 +1,23 @@
 #!/usr/bin/env bash
 # The Windows release as a user gets it: builds it with scripts/package.sh,
-# unpacks the zip into a scratch folder and checks what is inside, renders
+# unpacks the zip into a scratch folder and checks what is inside (and what
+# the kit zip for tool authors beside it holds), renders
 # the HTML guide in Chromium and checks its figures, reads the version
 # information and the manifest back from the packaged m517.exe, runs that
 # m517.exe under Wine on an example as the host would, and builds the
-# release a second time in a fresh folder: the zip must be the same, byte for
-# byte. Needs the packages of scripts/test-all.sh; run by its stage "package".
+# release a second time in a fresh folder: both zips must be the same, byte
+# for byte. Needs the packages of scripts/test-all.sh; run by its stage "package".
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
-passes=0
-failures=0
-fail() {
-  echo "  FAIL $*"
-  failures=$((failures + 1))
-}
-pass() {
-  echo "  PASS $*"
-  passes=$((passes + 1))
-}
+source "$ROOT/tests/support/checks.sh"
 
 version=$(sed -n 's/^project(m517 VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 folder="m517-$version-win64"
 zip="$ROOT/build-release/$folder.zip"
-rm -f "$zip"
+kit_folder="JwwGaibu-$version-win64"
+kit_zip="$ROOT/build-release/$kit_folder.zip"
+rm -f "$zip" "$kit_zip"
 bash "$ROOT/scripts/package.sh" || exit 1
 [[ -f $zip ]] || {
   echo "no package $zip" >&2
@@ -79,6 +73,34 @@ if grep -qa -- "$ROOT" "$exe"; then
   fail "m517.exe holds the build's folder $ROOT"
 else
   pass "m517.exe holds no build folder"
+fi
+
+# The kit: what `cmake --install` of the Windows build gives (the stage
+# "kit" builds on it), with the API reference.
+(cd "$scratch" && cmake -E tar xf "$kit_zip") || fail "kit zip: cannot unpack"
+kit="$scratch/$kit_folder"
+kit_listing=$(cd "$kit" 2>/dev/null && find . -type f ! -path './share/doc/JwwGaibu/reference/*' |
+  sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+kit_expected="include/JwwGaibu/JwwGaibu.h include/JwwGaibu/JwwTool.h include/JwwGaibu/MyFunc.h \
+include/JwwGaibu/exchange/sizes.h lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
+lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake \
+lib/cmake/JwwGaibu/JwwGaibuTargets-relwithdebinfo.cmake lib/cmake/JwwGaibu/JwwGaibuTargets.cmake \
+lib/libjwwgaibu.a lib/libjwwgaibu_platform.a lib/libmyfunc.a share/doc/JwwGaibu/LICENSE.txt \
+share/doc/JwwGaibu/examples/centre-lines/CMakeLists.txt \
+share/doc/JwwGaibu/examples/centre-lines/README.md \
+share/doc/JwwGaibu/examples/centre-lines/centre_lines.cpp \
+share/doc/JwwGaibu/examples/centre-lines/circles.txt share/doc/JwwGaibu/exchange-format.md \
+share/doc/JwwGaibu/kit-guide-ja.txt share/doc/JwwGaibu/mingw-w64-x86_64.cmake "
+if [[ $kit_listing == "$kit_expected" ]]; then pass "kit zip: contents"; else fail "kit zip: contents: $kit_listing"; fi
+if [[ -f $kit/share/doc/JwwGaibu/reference/index.html ]]; then
+  pass "kit zip: API reference"
+else
+  fail "kit zip: no API reference"
+fi
+if grep -qa -- "$ROOT" "$kit"/lib/*.a "$kit"/lib/cmake/JwwGaibu/*.cmake; then
+  fail "kit zip: a library or the package holds the build's folder $ROOT"
+else
+  pass "kit zip: no build folder in the libraries and the package"
 fi
 
 # ---- Version information and manifest, read back from m517.exe ----
@@ -148,21 +170,22 @@ wineserver -k 2>/dev/null || true
 
 # ---- Reproducible: the same commit built again elsewhere, later ----
 
-if (cd "$ROOT/build-release" && sha256sum --quiet -c SHA256SUMS); then
-  pass "SHA256SUMS matches the zip"
+if (cd "$ROOT/build-release" && sha256sum --quiet -c SHA256SUMS) &&
+  [[ $(cut -d' ' -f3 "$ROOT/build-release/SHA256SUMS" | tr '\n' ' ') == "$folder.zip $kit_folder.zip " ]]; then
+  pass "SHA256SUMS lists both zips and matches them"
 else
-  fail "SHA256SUMS does not match the zip"
+  fail "SHA256SUMS does not list or match both zips"
 fi
 again="build-release-again"
 rm -rf "${ROOT:?}/$again"
 if ! bash "$ROOT/scripts/package.sh" "$again" >"$scratch/again.log" 2>&1; then
   cat "$scratch/again.log"
   fail "the second build of the release"
-elif cmp "$zip" "$ROOT/$again/$folder.zip" && cmp -s "$ROOT/build-release/SHA256SUMS" "$ROOT/$again/SHA256SUMS"; then
-  pass "a second build in $again/ gives the same zip: $(cut -d' ' -f1 "$ROOT/$again/SHA256SUMS")"
+elif cmp "$zip" "$ROOT/$again/$folder.zip" && cmp "$kit_zip" "$ROOT/$again/$kit_folder.zip" &&
+  cmp -s "$ROOT/build-release/SHA256SUMS" "$ROOT/$again/SHA256SUMS"; then
+  pass "a second build in $again/ gives the same zips: $(cut -d' ' -f1 "$ROOT/$again/SHA256SUMS" | tr '\n' ' ')"
 else
-  fail "the second build in $again/ gives another zip (diff the folders' release-stage/)"
+  fail "the second build in $again/ gives other zips (diff the folders' release-stage/ and kit-stage/)"
 fi
 
-echo "package checks: $passes passed, $failures failed"
-exit $((failures > 0))
+checks_done package

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "exchange/JwwTool.h"
 #include "exchange/dialog_lists.h"
 
 TForm1::TForm1(std::u16string exePath, std::vector<std::u16string> parameters)
@@ -32,6 +33,4 @@ platform::DialogView TForm1::View() {
 
 void TForm1::RequestClose() { Form.CloseRequested = true; }
 
-std::u16string TForm1::TempFileName() const {
-  return AppPath + u"JWC_TEMP.TXT";
-}
+std::u16string TForm1::TempFileName() const { return TempFileBeside(exePath_); }
