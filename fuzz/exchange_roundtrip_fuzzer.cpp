@@ -66,6 +66,13 @@ std::string Rewrite(TJGdata& jg, std::string_view bytes, bool keepPolylines, Cou
   std::abort();
 }
 
+TModePoints PointsOfMode(int32_t number) {
+  for (const TModeEntry& m : TForm1::ModeList()) {
+    if (m.number == number) return m.points;
+  }
+  return {};
+}
+
 [[noreturn]] void FailEdit(const char* what, const std::string& detail) {
   std::fprintf(stderr, "line edit: %s\n%s\n", what, detail.c_str());
   std::abort();
@@ -76,7 +83,8 @@ void CheckLineEdit(std::string_view input) {
   const std::u16string exchange = folder + u"JWC_TEMP.TXT";
   platform::RemoveFile(folder + u"m517.dat");
   if (!platform::WriteFileReplacing(exchange, input)) std::abort();
-  TForm1 form(folder + u"m517", {IntStr(6 + static_cast<int32_t>(input.size() % 3))});
+  const int32_t mode = 6 + static_cast<int32_t>(input.size() % 3);
+  TForm1 form(folder + u"m517", {IntStr(mode)});
   form.FormShow();
   form.FormClose();
   std::string after;
@@ -86,7 +94,7 @@ void CheckLineEdit(std::string_view input) {
   ReadExchange(in, input);
   if (!form.OKflag) {
     if (after != input) FailEdit("a refused run changed the exchange file", "");
-    if (in.EntLineN > 0 && WhyRefused(input).empty()) FailEdit("refused picks that come back whole", "");
+    if (in.EntLineN > 0 && WhyRefused(input, PointsOfMode(mode)).empty()) FailEdit("refused picks that come back whole", "");
     return;
   }
   TJGdata out;

@@ -359,9 +359,12 @@ bool AllWriteBackExactly(const TJGdata& jg) {
   return true;
 }
 
-std::string WhyRefused(std::string_view bytes) {
+std::string WhyRefused(std::string_view bytes, std::span<const int32_t> points) {
   TJGdata in;
   ReadExchange(in, bytes);
+  for (const int32_t n : points) {
+    if (n != 0 && !in.IPoints[n].flg) return "indicated point " + std::to_string(n) + " not delivered";
+  }
   if (in.EntLineN > 0 && (in.EntLine[0].att.Attr & 24) == 24) {
     return "the edited line has both z4 and z5, which its pieces would lose";
   }
