@@ -99,7 +99,16 @@ build_program() {
 WINDOWS_TOOLCHAIN=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake")
 # The test run's Linux and Windows builds treat any warning as an error.
 build_linux() { configure_and_build build -DM517_WERROR=ON; }
-build_asan() { configure_and_build build-asan -DM517_SANITIZE=ON; }
+# The sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer,
+# bounds-checked containers) holds both the tests and the fuzz targets
+# (scripts/fuzz.sh), so that one compilation serves both: clang, with
+# libFuzzer's coverage hooks, optimised as fuzzing wants it (-O1).
+configure_sanitizer() {
+  configure build-asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DM517_SANITIZE=ON -DM517_FUZZ=ON -DM517_TESTS=ON
+}
+build_asan() { configure_sanitizer && cmake --build "$ROOT/build-asan" -j "$JOBS"; }
 build_windows() { configure_and_build build-win "${WINDOWS_TOOLCHAIN[@]}" -DM517_WERROR=ON; }
 
 # Wine in a prefix of its own under the Windows build folder, in Japanese

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer,
-# UndefinedBehaviorSanitizer, bounds-checked containers) in build-fuzz/ and
-# runs each for SECONDS from its seeds and reproducers (fuzz/corpus/<target>/)
-# and the corpus earlier runs grew (build-fuzz/corpus/<target>/), with the
-# dictionary of its input (fuzz/exchange.dict, fuzz/settings.dict). Any crash, sanitizer report, leak or timeout fails the run;
-# the input that caused it is kept in build-fuzz/artifacts/, and its path
-# and base64 text are printed. Two targets run at a time.
+# Builds the libFuzzer targets of fuzz/ in the sanitizer build, build-asan/
+# (clang, AddressSanitizer, UndefinedBehaviorSanitizer, bounds-checked
+# containers; scripts/common.sh), and runs each for SECONDS from its seeds
+# and reproducers (fuzz/corpus/<target>/) and the corpus earlier runs grew
+# (build-asan/corpus/<target>/), with the dictionary of its input
+# (fuzz/exchange.dict, fuzz/settings.dict). Any crash, sanitizer report, leak
+# or timeout fails the run; the input that caused it is kept in
+# build-asan/artifacts/, and its path and base64 text are printed. Two
+# targets run at a time.
 #
 # Usage: scripts/fuzz.sh [SECONDS [TARGET...]]      (default: 60, every target)
 #   The test run uses 60 s; a long campaign is, for example,
@@ -17,18 +19,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 SECONDS_PER_TARGET="${1:-60}"
 shift || true
-dir="$ROOT/build-fuzz"
-
-say "Building the fuzz targets (clang, sanitizers)"
-cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DM517_FUZZ=ON -DM517_TESTS=OFF >/dev/null
-cmake --build "$dir" -j "$JOBS"
+dir="$ROOT/build-asan"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   for f in "$ROOT"/fuzz/*_fuzzer.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+
+say "Building the fuzz targets (sanitizer build)"
+configure_sanitizer
+cmake --build "$dir" -j "$JOBS" --target "${targets[@]}"
 
 mkdir -p "$dir/artifacts" "$dir/logs"
 run_target() {  # name

@@ -38,6 +38,7 @@ cleanup() {
     WINEPREFIX="$ROOT/build-win/wineprefix" wineserver -k 2>/dev/null || true
   fi
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -f "${TIMES_FILE:-}"
 }
 trap cleanup EXIT
 
@@ -135,8 +136,19 @@ declare -a SUMMARY=()
 FAILED=0
 PASSED_STAGES=0
 FAILED_STAGES=0
+TIMES_FILE=$(mktemp "${TMPDIR:-/tmp}/m517-times.XXXXXX")
+# Sets CPU to the seconds, user and system, that the processes this shell
+# has waited for have used. Not to be called in $(...): `times` must run in
+# this shell, as a subshell starts from zero.
+children_cpu() {
+  times >"$TIMES_FILE"
+  CPU=$(awk 'function s(t) { sub(/s$/, "", t); split(t, p, "m"); return p[1] * 60 + p[2] }
+             NR == 2 { printf "%.0f", s($1) + s($2) }' "$TIMES_FILE")
+}
 stage() {
-  local title="$1" fn="$2" start=$SECONDS status
+  local title="$1" fn="$2" start=$SECONDS cpu_start status
+  children_cpu
+  cpu_start=$CPU
   printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$title" "$(printf '=%.0s' {1..72})"
   # The stage runs in a subshell; inside an if, errexit is off, so each
   # stage function checks its own steps.
@@ -148,7 +160,9 @@ stage() {
     FAILED=1
     FAILED_STAGES=$((FAILED_STAGES + 1))
   fi
-  SUMMARY+=("$(printf '%-52s %-7s %5ds' "$title" "$status" $((SECONDS - start)))")
+  children_cpu
+  SUMMARY+=("$(printf '%-52s %-7s %5ds %6d CPU-s  load %s' "$title" "$status" \
+    $((SECONDS - start)) $((CPU - cpu_start)) "$(cut -d' ' -f1 /proc/loadavg)")")
 }
 
 declare -A TITLES=(
@@ -177,5 +191,8 @@ done
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
+children_cpu
+printf '%-52s %-7s %5ds %6d CPU-s  load %s\n' "Whole run, installation included" \
+  "$( ((FAILED)) && echo FAILED || echo passed)" "$SECONDS" "$CPU" "$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Stages: $PASSED_STAGES passed, $FAILED_STAGES failed"
 exit "$FAILED"
