@@ -417,8 +417,9 @@ enum class TRealForm { kRounded, kExact };
 
 /// A point of an output line and the form its coordinates are written in.
 struct TLinePoint {
-  double x = 0, y = 0;
-  TRealForm form = TRealForm::kRounded;
+  double x = 0;                          ///< x, in the file's coordinates.
+  double y = 0;                          ///< y, in the file's coordinates.
+  TRealForm form = TRealForm::kRounded;  ///< how both are written.
 };
 
 /// The drawing the host handed over and the answer a tool gives back.
