@@ -38,7 +38,8 @@ cleanup() {
     WINEPREFIX="$ROOT/build-win/wineprefix" wineserver -k 2>/dev/null || true
   fi
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -f "${TIMES_FILE:-}"
+  if [[ -n ${BESIDE_PID:-} ]]; then kill -- "$BESIDE_PID" 2>/dev/null || true; fi
+  rm -f "${TIMES_FILE:-}" "${BESIDE_LOG:-}"
 }
 trap cleanup EXIT
 
@@ -145,24 +146,63 @@ children_cpu() {
   CPU=$(awk 'function s(t) { sub(/s$/, "", t); split(t, p, "m"); return p[1] * 60 + p[2] }
              NR == 2 { printf "%.0f", s($1) + s($2) }' "$TIMES_FILE")
 }
-stage() {
-  local title="$1" fn="$2" start=$SECONDS cpu_start status
-  children_cpu
-  cpu_start=$CPU
-  printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$title" "$(printf '=%.0s' {1..72})"
-  # The stage runs in a subshell; inside an if, errexit is off, so each
-  # stage function checks its own steps.
-  if ("$fn"); then
-    status=passed
+stage_header() {  # title
+  printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$1" "$(printf '=%.0s' {1..72})"
+}
+# record_stage TITLE EXIT_STATUS SECONDS CPU_SECONDS
+record_stage() {
+  local status=passed
+  if (($2 == 0)); then
     PASSED_STAGES=$((PASSED_STAGES + 1))
   else
     status=FAILED
     FAILED=1
     FAILED_STAGES=$((FAILED_STAGES + 1))
   fi
+  SUMMARY+=("$(printf '%-72s %-7s %5ds %6d CPU-s  load %s' "$1" "$status" "$3" "$4" \
+    "$(cut -d' ' -f1 /proc/loadavg)")")
+}
+stage() {
+  local title="$1" fn="$2" start=$SECONDS cpu_start status=0
   children_cpu
-  SUMMARY+=("$(printf '%-52s %-7s %5ds %6d CPU-s  load %s' "$title" "$status" \
-    $((SECONDS - start)) $((CPU - cpu_start)) "$(cut -d' ' -f1 /proc/loadavg)")")
+  cpu_start=$CPU
+  stage_header "$title"
+  # The stage runs in a subshell; inside an if, errexit is off, so each
+  # stage function checks its own steps. Beside a waiting stage it yields
+  # the processor to it.
+  if [[ -n $BESIDE_PID ]]; then
+    (renice -n 10 "$BASHPID" >/dev/null && "$fn") || status=1
+  else
+    ("$fn") || status=1
+  fi
+  children_cpu
+  record_stage "$title" "$status" $((SECONDS - start)) $((CPU - cpu_start))
+}
+
+# A stage that mostly waits (the dialog tests wait for windows to draw and
+# for keys and clicks to land) runs in the background beside the next stage,
+# the fuzz minute, which gets only the processor time it leaves; its log
+# follows that stage's.
+BESIDE_PID="" BESIDE_TITLE="" BESIDE_LOG="" BESIDE_START=0
+start_beside() {  # title fn
+  BESIDE_TITLE=$1 BESIDE_START=$SECONDS
+  BESIDE_LOG=$(mktemp "${TMPDIR:-/tmp}/m517-stage.XXXXXX")
+  ("$2") >"$BESIDE_LOG" 2>&1 &
+  BESIDE_PID=$!
+  printf '\n==== %s: runs beside the next stage, its log after it\n' "$1"
+}
+join_beside() {
+  [[ -n $BESIDE_PID ]] || return 0
+  local status=0 cpu_start
+  children_cpu
+  cpu_start=$CPU
+  wait "$BESIDE_PID" || status=1
+  BESIDE_PID=""
+  children_cpu
+  stage_header "$BESIDE_TITLE"
+  cat "$BESIDE_LOG"
+  rm -f "$BESIDE_LOG"
+  record_stage "$BESIDE_TITLE" "$status" $((SECONDS - BESIDE_START)) $((CPU - cpu_start))
 }
 
 declare -A TITLES=(
@@ -186,13 +226,19 @@ n=0
 for s in "${ALL_STAGES[@]}"; do
   wants "$s" || continue
   n=$((n + 1))
-  stage "Stage $n/${#STAGES[@]}: ${TITLES[$s]}" "${FUNCTIONS[$s]}"
+  title="Stage $n/${#STAGES[@]}: ${TITLES[$s]}"
+  if [[ $s == dialogs ]] && wants fuzz; then
+    start_beside "$title, beside fuzzing" "${FUNCTIONS[$s]}"
+    continue
+  fi
+  stage "$title" "${FUNCTIONS[$s]}"
+  join_beside
 done
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
 children_cpu
-printf '%-52s %-7s %5ds %6d CPU-s  load %s\n' "Whole run, installation included" \
+printf '%-72s %-7s %5ds %6d CPU-s  load %s\n' "Whole run, installation included" \
   "$( ((FAILED)) && echo FAILED || echo passed)" "$SECONDS" "$CPU" "$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Stages: $PASSED_STAGES passed, $FAILED_STAGES failed"
 exit "$FAILED"
