@@ -551,7 +551,8 @@ class TJGdata {
   /// Text type mjs, 0 ... 10. mode 1: col is a dialog colour position
   /// (as S_Col), else a colour number. A type outside 0 ... 10 is the
   /// host's current one (CurMjs, and when that is 0 its sizes CurMjsW,
-  /// CurMjsH, CurMjsD and colour CurMjsC in place of the arguments).
+  /// CurMjsH, CurMjsD and colour CurMjsC in place of the arguments); when
+  /// CurMjs is outside 0 ... 10 too, the default type 1.
   /// Types 1 ... 10 write "cn" and the type; type 0, a free size, writes
   /// "cn0 mw mh md col" (width, height, spacing in drawing units, and the
   /// colour, whose text has plain digits). Written when the type differs

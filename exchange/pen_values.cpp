@@ -24,11 +24,16 @@ int32_t TJGdata::PreparedWidth(int32_t wid) const {
 }
 
 // A text type outside 0 ... 10 is the host's current one, with the host's
-// free sizes and colour when that is type 0.
+// free sizes and colour when that is type 0. A current type out of range
+// too (the host's file said so) gives the pen's default type.
 void TJGdata::PrepareTextType(int32_t& mjs, double& mw, double& mh,
                               double& md, int32_t& col, int32_t mode) const {
   col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
   if (mjs >= 0 && mjs <= kMaxTextType) return;
+  if (CurMjs < 0 || CurMjs > kMaxTextType) {
+    mjs = TPenState().w_Mjs;
+    return;
+  }
   mjs = CurMjs;
   if (CurMjs == 0) {
     mw = CurMjsW;

@@ -161,7 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                    // The current colour is taken as it is, not converted.
                    jg.S_Mjs(11, 1, 1, 1, 3, 1);
                  },
-                 {"cn4", "cn0 4 5 0.5 12"}}),
+                 {"cn4", "cn0 4 5 0.5 12"}},
+        // A host file whose first "cn" line is out of range gives a current
+        // type out of range too: the pen's default type stands in, so that
+        // no answer carries a type the host never offers.
+        Scenario{"TextTypeOutOfRangeWithCurrentOutOfRangeIsDefaultType",
+                 [](TJGdata& jg) {
+                   jg.CurMjs = 22;
+                   jg.S_Mjs(22, 1, 1, 1, 1, 0); jg.S_Mjs(-3, 1, 1, 1, 1, 0);
+                 },
+                 {"cn1"}}),
     [](const testing::TestParamInfo<Scenario>& info) {
       return info.param.name;
     });
