@@ -132,16 +132,31 @@ run_program() {  # program folder parameters...
   fi
 }
 
+# Both programs on one case; the runs of several cases go side by side.
+run_sample() {  # id parameters...
+  local id=$1
+  shift
+  run_program "$linux_bin/m517" "process-linux/$id" "$@" &&
+    run_program "$win_bin/m517.exe" "process-win/$id" "$@"
+}
+
 say "Real programs on every ${PROCESS_SAMPLE_EVERY}th case"
 start=$SECONDS
-sampled=0
+sampled=() failed_runs=0
 n=0
 while IFS=$'\t' read -r -a fields; do
   n=$((n + 1))
   (((n - 1) % PROCESS_SAMPLE_EVERY == 0)) || continue
-  id=${fields[0]}
-  run_program "$linux_bin/m517" "process-linux/$id" "${fields[@]:2}"
-  run_program "$win_bin/m517.exe" "process-win/$id" "${fields[@]:2}"
+  sampled+=("${fields[0]}")
+  if (($(jobs -rp | wc -l) >= JOBS)); then wait -n || failed_runs=$((failed_runs + 1)); fi
+  run_sample "${fields[0]}" "${fields[@]:2}" </dev/null &
+done <cases/cases.tsv
+while (($(jobs -rp | wc -l) > 0)); do wait -n || failed_runs=$((failed_runs + 1)); done
+if ((failed_runs)); then
+  echo "$failed_runs runs of the programs failed" >&2
+  exit 1
+fi
+for id in "${sampled[@]}"; do
   for f in JWC_TEMP.TXT m517.dat; do
     for side in linux win; do
       if [[ -f process-$side/$id/$f || -f out-$side/$id/$f ]] &&
@@ -150,12 +165,11 @@ while IFS=$'\t' read -r -a fields; do
       fi
     done
   done
-  sampled=$((sampled + 1))
-done <cases/cases.tsv
-echo "$sampled cases run by both programs, $((SECONDS - start)) s"
+done
+echo "${#sampled[@]} cases run by both programs, $((SECONDS - start)) s"
 
 if ((differences)); then
   echo "The builds differ: $differences differences" >&2
   exit 1
 fi
-echo "Same bytes: $cases cases in process and $sampled by the programs"
+echo "Same bytes: $cases cases in process and ${#sampled[@]} by the programs"

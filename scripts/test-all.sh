@@ -39,7 +39,7 @@ cleanup() {
   fi
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   if [[ -n ${BESIDE_PID:-} ]]; then kill -- "$BESIDE_PID" 2>/dev/null || true; fi
-  rm -f "${TIMES_FILE:-}" "${BESIDE_LOG:-}"
+  rm -f "${TIMES_FILE:-}" "${BESIDE_LOG:-}" "${BESIDE_TIMES:-}"
 }
 trap cleanup EXIT
 
@@ -100,7 +100,11 @@ check_windows_imports() {
 }
 
 stage_windows() {
-  build_windows || return 1
+  # Wine makes its prefix while the build runs.
+  (use_wine) &
+  local prefix=$!
+  build_windows || { wait "$prefix"; return 1; }
+  wait "$prefix" || true
   use_wine || return 1
   check_windows_imports || return 1
   run_ctest build-win
@@ -138,13 +142,21 @@ FAILED=0
 PASSED_STAGES=0
 FAILED_STAGES=0
 TIMES_FILE=$(mktemp "${TMPDIR:-/tmp}/m517-times.XXXXXX")
-# Sets CPU to the seconds, user and system, that the processes this shell
-# has waited for have used. Not to be called in $(...): `times` must run in
-# this shell, as a subshell starts from zero.
-children_cpu() {
-  times >"$TIMES_FILE"
-  CPU=$(awk 'function s(t) { sub(/s$/, "", t); split(t, p, "m"); return p[1] * 60 + p[2] }
-             NR == 2 { printf "%.0f", s($1) + s($2) }' "$TIMES_FILE")
+# run_counted FN TIMES [NICENESS]: runs the stage function in a subshell,
+# at the niceness given, which writes the CPU seconds (user and system) of
+# its processes into the file TIMES. Inside && and ||, errexit is off, so
+# each stage function checks its own steps.
+run_counted() {
+  (
+    if [[ -n ${3:-} ]]; then renice -n "$3" -p "$BASHPID" >/dev/null || true; fi
+    ("$1") && status=0 || status=$?
+    times >"$2"
+    exit "$status"
+  )
+}
+cpu_seconds() {  # TIMES: the children's seconds that `times` wrote
+  awk 'function s(t) { sub(/s$/, "", t); split(t, p, "m"); return p[1] * 60 + p[2] }
+       NR == 2 { printf "%.0f", s($1) + s($2) }' "$1"
 }
 stage_header() {  # title
   printf '\n%s\n==== %s\n%s\n' "$(printf '=%.0s' {1..72})" "$1" "$(printf '=%.0s' {1..72})"
@@ -163,46 +175,37 @@ record_stage() {
     "$(cut -d' ' -f1 /proc/loadavg)")")
 }
 stage() {
-  local title="$1" fn="$2" start=$SECONDS cpu_start status=0
-  children_cpu
-  cpu_start=$CPU
+  local title="$1" fn="$2" start=$SECONDS status=0
   stage_header "$title"
-  # The stage runs in a subshell; inside an if, errexit is off, so each
-  # stage function checks its own steps. Beside a waiting stage it yields
-  # the processor to it.
-  if [[ -n $BESIDE_PID ]]; then
-    (renice -n 10 "$BASHPID" >/dev/null && "$fn") || status=1
-  else
-    ("$fn") || status=1
-  fi
-  children_cpu
-  record_stage "$title" "$status" $((SECONDS - start)) $((CPU - cpu_start))
+  # Beside a waiting stage it yields the processor to it.
+  local niceness=""
+  [[ -z $BESIDE_PID ]] || niceness=10
+  run_counted "$fn" "$TIMES_FILE" "$niceness" || status=1
+  record_stage "$title" "$status" $((SECONDS - start)) "$(cpu_seconds "$TIMES_FILE")"
 }
 
 # A stage that mostly waits (the dialog tests wait for windows to draw and
 # for keys and clicks to land) runs in the background beside the next stage,
 # the fuzz minute, which gets only the processor time it leaves; its log
 # follows that stage's.
-BESIDE_PID="" BESIDE_TITLE="" BESIDE_LOG="" BESIDE_START=0
+BESIDE_PID="" BESIDE_TITLE="" BESIDE_LOG="" BESIDE_TIMES="" BESIDE_START=0
 start_beside() {  # title fn
   BESIDE_TITLE=$1 BESIDE_START=$SECONDS
   BESIDE_LOG=$(mktemp "${TMPDIR:-/tmp}/m517-stage.XXXXXX")
-  ("$2") >"$BESIDE_LOG" 2>&1 &
+  BESIDE_TIMES=$(mktemp "${TMPDIR:-/tmp}/m517-times.XXXXXX")
+  run_counted "$2" "$BESIDE_TIMES" >"$BESIDE_LOG" 2>&1 &
   BESIDE_PID=$!
   printf '\n==== %s: runs beside the next stage, its log after it\n' "$1"
 }
 join_beside() {
   [[ -n $BESIDE_PID ]] || return 0
-  local status=0 cpu_start
-  children_cpu
-  cpu_start=$CPU
+  local status=0
   wait "$BESIDE_PID" || status=1
   BESIDE_PID=""
-  children_cpu
   stage_header "$BESIDE_TITLE"
   cat "$BESIDE_LOG"
-  rm -f "$BESIDE_LOG"
-  record_stage "$BESIDE_TITLE" "$status" $((SECONDS - BESIDE_START)) $((CPU - cpu_start))
+  record_stage "$BESIDE_TITLE" "$status" $((SECONDS - BESIDE_START)) "$(cpu_seconds "$BESIDE_TIMES")"
+  rm -f "$BESIDE_LOG" "$BESIDE_TIMES"
 }
 
 declare -A TITLES=(
@@ -237,8 +240,8 @@ done
 
 say "Summary"
 printf '%s\n' "${SUMMARY[@]}"
-children_cpu
+times >"$TIMES_FILE"
 printf '%-72s %-7s %5ds %6d CPU-s  load %s\n' "Whole run, installation included" \
-  "$( ((FAILED)) && echo FAILED || echo passed)" "$SECONDS" "$CPU" "$(cut -d' ' -f1-3 /proc/loadavg)"
+  "$( ((FAILED)) && echo FAILED || echo passed)" "$SECONDS" "$(cpu_seconds "$TIMES_FILE")" "$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Stages: $PASSED_STAGES passed, $FAILED_STAGES failed"
 exit "$FAILED"

@@ -5,8 +5,9 @@
 # the HTML guide in Chromium and checks its figures, reads the version
 # information and the manifest back from the packaged m517.exe, runs that
 # m517.exe under Wine on an example as the host would, and builds the
-# release a second time in a fresh folder: both zips must be the same, byte
-# for byte. Needs the packages of scripts/test-all.sh; run by its stage "package".
+# release a second time in another folder (the test run's Windows build, or
+# a second fresh folder): both zips must be the same, byte for byte. Needs
+# the packages of scripts/test-all.sh; run by its stage "package".
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
@@ -17,7 +18,8 @@ folder="m517-$version-win64"
 zip="$ROOT/build-release/$folder.zip"
 kit_folder="JwwGaibu-$version-win64"
 kit_zip="$ROOT/build-release/$kit_folder.zip"
-rm -f "$zip" "$kit_zip"
+# The release as a user gets it comes from a fresh folder.
+rm -rf "${ROOT:?}/build-release"
 bash "$ROOT/scripts/package.sh" || exit 1
 [[ -f $zip ]] || {
   echo "no package $zip" >&2
@@ -176,11 +178,21 @@ if (cd "$ROOT/build-release" && sha256sum --quiet -c SHA256SUMS) &&
 else
   fail "SHA256SUMS does not list or match both zips"
 fi
-again="build-release-again"
-rm -rf "${ROOT:?}/$again"
-if ! bash "$ROOT/scripts/package.sh" "$again" >"$scratch/again.log" 2>&1; then
+# The release built a second time in another folder, by other options:
+# the test run's Windows build (tests on, warnings as errors) when it is
+# there, else a second fresh folder. Both zips and SHA256SUMS must be the
+# same, byte for byte.
+again="build-win"
+if [[ -f $ROOT/$again/CMakeCache.txt ]]; then
+  build_again() { cmake --build "$ROOT/$again" -j "$JOBS" --target release; }
+else
+  again="build-release-again"
+  rm -rf "${ROOT:?}/$again"
+  build_again() { bash "$ROOT/scripts/package.sh" "$again"; }
+fi
+if ! build_again >"$scratch/again.log" 2>&1; then
   cat "$scratch/again.log"
-  fail "the second build of the release"
+  fail "the second build of the release in $again/"
 elif cmp "$zip" "$ROOT/$again/$folder.zip" && cmp "$kit_zip" "$ROOT/$again/$kit_folder.zip" &&
   cmp -s "$ROOT/build-release/SHA256SUMS" "$ROOT/$again/SHA256SUMS"; then
   pass "a second build in $again/ gives the same zips: $(cut -d' ' -f1 "$ROOT/$again/SHA256SUMS" | tr '\n' ' ')"
