@@ -25,13 +25,15 @@ say() { printf '\n==== %s\n' "$*"; }
 
 # install_packages [--lean] [PACKAGE...]   (default: all of PACKAGES)
 # Installs the packages that are missing; does nothing when all are there.
-# --lean, for the first command, leaves out what they only recommend (for
-# the compilers mostly image libraries and manual pages) and lets dpkg skip
-# the disk flush after each file, which cuts the unpacking by a third.
+# dpkg skips the disk flush after each file, which cuts the unpacking by a
+# third (a power cut during the installation would call for reinstalling
+# what it was unpacking). --lean, for the first command, also leaves out
+# what they only recommend (for the compilers mostly image libraries and
+# manual pages).
 install_packages() {
-  local apt_options=()
+  local apt_options=(-o Dpkg::Options::=--force-unsafe-io)
   if [[ ${1:-} == --lean ]]; then
-    apt_options=(--no-install-recommends -o Dpkg::Options::=--force-unsafe-io)
+    apt_options+=(--no-install-recommends)
     shift
   fi
   local wanted=("$@") missing=() p
