@@ -33,23 +33,30 @@ inline std::string& StartLine(std::string_view code) {
   return line;
 }
 
+// Appends v as its form writes it: FloatStr, or ExactFloatStr.
+inline void AppendReal(std::string& line, double v, TRealForm form) {
+  if (form == TRealForm::kExact) {
+    AppendExactFloatStr(line, v);
+  } else {
+    AppendFloatStr(line, v);
+  }
+}
+
 // Appends each value as its form writes it, separated by single spaces;
 // after a command code the first value is preceded by a space too.
 inline void AppendReals(std::string& line, std::initializer_list<double> values,
                         TRealForm form = TRealForm::kRounded) {
   for (double v : values) {
     if (!line.empty()) line.push_back(' ');
-    if (form == TRealForm::kExact) {
-      AppendExactFloatStr(line, v);
-    } else {
-      AppendFloatStr(line, v);
-    }
+    AppendReal(line, v, form);
   }
 }
 
 // The text of v as its form writes it.
-inline std::u16string WrittenText(double v, TRealForm form) {
-  return form == TRealForm::kExact ? ExactFloatStr(v) : FloatStr(v);
+inline std::string WrittenText(double v, TRealForm form) {
+  std::string text;
+  AppendReal(text, v, form);
+  return text;
 }
 
 // Appends a space and the decimal text of value.

@@ -66,13 +66,6 @@ std::string Rewrite(TJGdata& jg, std::string_view bytes, bool keepPolylines, Cou
   std::abort();
 }
 
-TModePoints PointsOfMode(int32_t number) {
-  for (const TModeEntry& m : TForm1::ModeList()) {
-    if (m.number == number) return m.points;
-  }
-  return {};
-}
-
 [[noreturn]] void FailEdit(const char* what, const std::string& detail) {
   std::fprintf(stderr, "line edit: %s\n%s\n", what, detail.c_str());
   std::abort();
@@ -94,7 +87,7 @@ void CheckLineEdit(std::string_view input) {
   ReadExchange(in, input);
   if (!form.OKflag) {
     if (after != input) FailEdit("a refused run changed the exchange file", "");
-    if (in.EntLineN > 0 && WhyRefused(input, PointsOfMode(mode)).empty()) FailEdit("refused picks that come back whole", "");
+    if (in.EntLineN > 0 && WhyRefused(input, mode).empty()) FailEdit("refused picks that come back whole", "");
     return;
   }
   TJGdata out;

@@ -8,6 +8,7 @@
 
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
+#include "tool/form/Unit1.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -359,11 +360,16 @@ bool AllWriteBackExactly(const TJGdata& jg) {
   return true;
 }
 
-std::string WhyRefused(std::string_view bytes, std::span<const int32_t> points) {
+std::string WhyRefused(std::string_view bytes, int32_t mode) {
   TJGdata in;
   ReadExchange(in, bytes);
-  for (const int32_t n : points) {
-    if (n != 0 && !in.IPoints[n].flg) return "indicated point " + std::to_string(n) + " not delivered";
+  for (const TModeEntry& m : TForm1::ModeList()) {
+    if (m.number != mode) continue;
+    for (const int32_t n : m.points) {
+      if (n != 0 && !in.IPoints[n].flg) {
+        return "indicated point " + std::to_string(n) + " not delivered";
+      }
+    }
   }
   if (in.EntLineN > 0 && (in.EntLine[0].att.Attr & 24) == 24) {
     return "the edited line has both z4 and z5, which its pieces would lose";

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +49,11 @@ std::string NumbersDiffer(const TJGdata& a, const std::vector<int32_t>& order, c
 // (TJGdata::WritesBackExactly).
 bool AllWriteBackExactly(const TJGdata& jg);
 
-// Why a line edit on the host's file bytes must be refused: one of the
-// indicated points `points` (0 for none) was not delivered, the edited line
+// Why a line edit of mode `mode` on the host's file bytes must be refused:
+// an indicated point the mode reads (by the mode table) was not delivered,
+// the edited line
 // has both z4 and z5, or the first difference that writing its other picks
 // back regardless would make (as OtherPicksDiffer), or a text has a type
 // outside 0 ... 10, whose free size the answer cannot be sure to restore.
 // Empty when nothing forbids the run.
-std::string WhyRefused(std::string_view bytes, std::span<const int32_t> points);
+std::string WhyRefused(std::string_view bytes, int32_t mode);

@@ -20,7 +20,6 @@
 #include "platform/Encoding.h"
 #include "tests/support/e2e.h"
 #include "tests/support/picks_compare.h"
-#include "tool/form/Unit1.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -308,13 +307,6 @@ class SelectionGenerator {
   std::vector<std::u16string> lines_;
 };
 
-TModePoints PointsOfMode(const std::u16string& mode) {
-  for (const TModeEntry& m : TForm1::ModeList()) {
-    if (IntStr(m.number) == mode) return m.points;
-  }
-  return {};
-}
-
 TEST(LineEditingPicks, EveryOtherPickComesBackOrTheRunIsRefused) {
   ProgramFolder folder;
   ASSERT_TRUE(folder.Ready());
@@ -329,7 +321,7 @@ TEST(LineEditingPicks, EveryOtherPickComesBackOrTheRunIsRefused) {
     ASSERT_GT(in.EntLineN, 0);
     if (*run.exchange == s.bytes) {
       // Refused: rightly, only when writing back would have lost something.
-      EXPECT_NE(WhyRefused(s.bytes, PointsOfMode(s.mode)), "") << "refused a selection that could be given back";
+      EXPECT_NE(WhyRefused(s.bytes, StrToIntSafe(s.mode)), "") << "refused a selection that could be given back";
       continue;
     }
     TJGdata out;

@@ -228,6 +228,18 @@ class TPair {
   TDd dx_, dy_;
 };
 
+// Replaces segments[i] by build(tangents[i], the turn its polish may make,
+// at most cap) wherever that is finite: a segment whose double-double
+// values overflow stays as it was.
+template <class Build>
+void ReplaceWherePolished(const std::vector<TCommonTangent>& tangents, double cap,
+                          std::vector<TSegment>& segments, Build build) {
+  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
+    const TSegment polished = build(tangents[i], MaxTurn(tangents, i, cap));
+    if (IsFinite(polished)) segments[i] = polished;
+  }
+}
+
 }  // namespace
 
 void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
@@ -235,31 +247,27 @@ void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
                               double reach, bool reduced,
                               std::vector<TSegment>& lines) {
   const TPair pair(c1, c2);
-  for (std::size_t i = 0; i < tangents.size() && i < lines.size(); ++i) {
-    const TSegment polished = pair.Line(
-        tangents[i], MaxTurn(tangents, i, kPolishTurn), reach, reduced);
-    if (IsFinite(polished)) lines[i] = polished;
-  }
+  ReplaceWherePolished(tangents, kPolishTurn, lines, [&](const TCommonTangent& t, double turn) {
+    return pair.Line(t, turn, reach, reduced);
+  });
 }
 
 void PolishCommonTangentContacts(const TCurve& c1, const TCurve& c2,
                                  const std::vector<TCommonTangent>& tangents,
                                  std::vector<TSegment>& segments) {
   const TPair pair(c1, c2);
-  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
-    const TSegment polished =
-        pair.Contacts(tangents[i], MaxTurn(tangents, i, kPolishTurn));
-    if (IsFinite(polished)) segments[i] = polished;
-  }
+  ReplaceWherePolished(tangents, kPolishTurn, segments,
+                       [&](const TCommonTangent& t, double turn) {
+                         return pair.Contacts(t, turn);
+                       });
 }
 
 void PolishTangentsFromPoint(const TCurve& c, double px, double py,
                              const std::vector<TCommonTangent>& tangents,
                              std::vector<TSegment>& segments) {
   const TPair pair(c, TCurve{px, py, 0, 1, 0});
-  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
-    const TSegment polished =
-        pair.FromPoint(tangents[i], MaxTurn(tangents, i, kPi));
-    if (IsFinite(polished)) segments[i] = polished;
-  }
+  ReplaceWherePolished(tangents, kPi, segments,
+                       [&](const TCommonTangent& t, double turn) {
+                         return pair.FromPoint(t, turn);
+                       });
 }
