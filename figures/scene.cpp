@@ -3,6 +3,7 @@
 
 
 #include "exchange/JwwGaibu.h"
+#include "tool/form/picked_curves.h"
 #include "util/MyFunc.h"
 
 namespace figures {
@@ -70,8 +71,7 @@ std::vector<Shape> ShapesOf(const TJGdata& data, Role role) {
 Scene BuildScene(const TJGdata& before, const TJGdata& after,
                  bool removes_picked, bool unchanged) {
   Scene scene;
-  scene.sheet_width = before.ZumenXsize;
-  scene.sheet_height = before.ZumenYsize;
+  scene.tangent_reach = TangentReachOf(before);
   for (int32_t k = 1; k < static_cast<int32_t>(before.IPoints.size()); ++k) {
     const TJwwIndPoint& p = before.IPoints[k];
     if (p.flg) scene.points.push_back({k, p.x, p.y});
