@@ -9,6 +9,9 @@
 // circles or two ellipses and every place of the point; where the curves
 // touch, mode 4's line. Angles, tilts and sizes where the C libraries of
 // Linux and Windows round differently: every build writes the same digits.
+// Drawings at real scales (1/50, 1/100, 2/1, paper lengths, scales that are
+// no scale), and the faults of small curves, touching and identical circles
+// and the order of mode 10's ends.
 #include <gtest/gtest.h>
 
 #include <string>
