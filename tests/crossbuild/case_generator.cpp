@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/splitmix.h"
 #include "tool/form/Unit1.h"
 
 namespace {
@@ -37,29 +38,15 @@ namespace {
 // (0) and modes 1 to 8.
 constexpr int kFirstSeriesModes = 8;
 
-// splitmix64: small, seedable and the same on every platform.
-class Rng {
+// The cases' random numbers, with the choices the generator makes.
+class Rng : public SplitMix64 {
  public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 <= result < n.
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-  // 0 <= result < 1.
-  double Unit() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+  using SplitMix64::SplitMix64;
   bool Chance(double p) { return Unit() < p; }
   template <class T>
   const T& Pick(const std::vector<T>& items) {
     return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
   }
-
- private:
-  uint64_t state_;
 };
 
 // A text in both file encodings.

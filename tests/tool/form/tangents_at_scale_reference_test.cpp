@@ -19,6 +19,7 @@
 
 #include "tests/support/e2e.h"
 #include "tests/support/output_lines.h"
+#include "tests/support/splitmix.h"
 #include "tests/tool/geometry/exact_tangents.h"
 
 namespace {
@@ -31,22 +32,11 @@ using exact::RefCurve;
 // given numbers a few units in the last place more.
 constexpr double kLineRoundings = 4;
 
-// SplitMix64: the same cases on every platform.
-class Rng {
+// The cases' random numbers, the same on every platform.
+class Rng : public SplitMix64 {
  public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  double Unit() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1p-53;
-  }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+  using SplitMix64::SplitMix64;
   double Power(double lo, double hi) { return std::pow(10.0, Between(lo, hi)); }
-  int Below(int n) { return static_cast<int>(Unit() * n); }
-
- private:
-  uint64_t state_;
 };
 
 std::string Num(double v) {
