@@ -20,9 +20,10 @@ struct TTangentLine;
 struct TTangentSegment;
 
 // What a mode's entry condition asks of the picks: a circle or arc (the
-// first is taken), two of them, a line, or a line that can be edited (its
-// other picks can be given back as they were).
-enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
+// first is taken), two of them, a line, a line that can be edited (its
+// other picks can be given back as they were), or a line and a circle or
+// arc (the first of each).
+enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine, kLineAndCurve };
 
 // Why a mode run wrote nothing back, leaving the exchange file as it was;
 // kNone: the run was accepted.
@@ -31,7 +32,7 @@ enum class TRefusal {
   kPicks,            // the picks do not suit the mode
   kPoints,           // an indicated point the mode reads was not delivered
   kPicksNotRestorable,  // a line edit could not give every pick back exactly
-  kZeroLengthLine,   // the line to edit has no length
+  kZeroLengthLine,   // the line to edit or to measure from has no length
   kNothingLeft,      // the line edit would leave no line
 };
 
@@ -130,6 +131,8 @@ class TForm1 : public platform::DialogHandlers {
   TRefusal DeletePicks();
   TRefusal TangentSegmentsFromIndicatedPoint();
   TRefusal CommonTangentsContactToContact();
+  TRefusal TangentsAtAngleToLine();
+  TRefusal NormalsFromIndicatedPoint();
   // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
   // segments between their ends.
   TRefusal TangentsFromPoint2(bool segments);

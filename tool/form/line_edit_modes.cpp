@@ -8,8 +8,6 @@
 // two points with one projection, mode 8 moving an end onto the other) would
 // delete it: both refuse, leaving the drawing as it was. Mode 6 with both
 // points beyond the ends removes the whole line, as asked.
-#include <cmath>
-
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
@@ -45,18 +43,16 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   return cut;
 }
 
-// A line whose ends coincide within the drawing tolerance (as the writer
-// takes them): no direction to project onto.
-bool HasNoLength(const TJwwEntLine& line) {
-  return std::fabs(line.x2 - line.x1) < kDrawTol &&
-         std::fabs(line.y2 - line.y1) < kDrawTol;
+// A line of no length (HasNoLength) has no direction to project onto.
+bool NoDirection(const TJwwEntLine& line) {
+  return HasNoLength(TSegment{line.x1, line.y1, line.x2, line.y2});
 }
 
 }  // namespace
 
 TRefusal TForm1::CutLineBetweenPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
-  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
+  if (NoDirection(line)) return TRefusal::kZeroLengthLine;
   const CutPoints cut = ProjectCutPoints(*JG, line);
   const bool wholeLineGoes = cut.aBeforeStart && cut.bPastEnd;
   return WriteLineEdit(!wholeLineGoes, [&] {
@@ -67,7 +63,7 @@ TRefusal TForm1::CutLineBetweenPoints() {
 
 TRefusal TForm1::TrimLineToPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
-  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
+  if (NoDirection(line)) return TRefusal::kZeroLengthLine;
   const CutPoints cut = ProjectCutPoints(*JG, line);
   return WriteLineEdit(true, [&] {
     SendPiece(cut.aBeforeStart ? Start(line) : cut.a, cut.bPastEnd ? End(line) : cut.b);
@@ -76,7 +72,7 @@ TRefusal TForm1::TrimLineToPoints() {
 
 TRefusal TForm1::MoveLineEndToPoint() {
   const TJwwEntLine& line = JG->EntLine[0];
-  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
+  if (NoDirection(line)) return TRefusal::kZeroLengthLine;
   const TLineFrame frame(line.x1, line.y1, line.x2, line.y2);
   const TJwwIndPoint& p1 = JG->IPoints[1];
   const TJwwIndPoint& p2 = JG->IPoints[2];

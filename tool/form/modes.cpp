@@ -30,6 +30,8 @@ std::span<const TForm1::ModeRow> TForm1::Modes() {
       {8, TModePicks::kEditableLine, {1, 2}, &TForm1::MoveLineEndToPoint},
       {9, TModePicks::kCurve, {2}, &TForm1::TangentSegmentsFromIndicatedPoint},
       {10, TModePicks::kTwoCurves, {}, &TForm1::CommonTangentsContactToContact},
+      {11, TModePicks::kLineAndCurve, {}, &TForm1::TangentsAtAngleToLine},
+      {12, TModePicks::kCurve, {2}, &TForm1::NormalsFromIndicatedPoint},
   };
   return kModes;
 }
@@ -72,6 +74,8 @@ bool TForm1::EntryHolds(TModePicks picks) const {
     case TModePicks::kTwoCurves: return PickedCurvePair(*JG).has_value();
     case TModePicks::kLine: return LinePicked();
     case TModePicks::kEditableLine: return LinePicked() && PicksWriteBack();
+    case TModePicks::kLineAndCurve:
+      return LinePicked() && FirstPickedCurve(*JG).has_value();
   }
   return false;
 }

@@ -1,20 +1,24 @@
-// Modes 1 to 4, 9 and 10: the tangents of the picked curves, drawn with the
-// dialog's pen. Mode 1 is the tangent at the angle par, mode 2 the two
+// Modes 1 to 4, 9, 10 and 11: the tangents of the picked curves, drawn with
+// the dialog's pen. Mode 1 is the tangent at the angle par, mode 2 the two
 // tangents in the direction par from the drawing's axis angle, mode 3 the
 // two tangents from indicated point 2, mode 4 the common tangents of two
 // curves. Modes 9 and 10 find the tangents of modes 3 and 4 and draw each
 // as the segment between its ends (point 2 and the contact, or the two
 // contacts, from the first picked curve to the second), and as mode 3 or 4
-// draws it where that segment has no length. Each writes "bz" first when
-// the drawing has it; modes 1 to 3 and 9 write the pen state only when they
-// have lines to draw, modes 4 and 10 before any geometry. Every line
-// reaches Reach() to either side of its contact.
+// draws it where that segment has no length. Mode 11 draws mode 2's two
+// tangents in the direction par from the first picked line's direction (the
+// line itself gives the frame, so the axis angle plays no part); a line of
+// no length has no direction and refuses, as the line edits do. Each writes
+// "bz" first when the drawing has it; modes 1 to 3 and 9 write the pen
+// state only when they have lines to draw, modes 4, 10 and 11 before any
+// geometry. Every line reaches Reach() to either side of its contact.
 #include <cmath>
 #include <optional>
 
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 #include "tool/geometry/common_tangents.h"
+#include "tool/geometry/tangents_at_angle_to_line.h"
 #include "tool/geometry/tangents_by_angle.h"
 #include "tool/geometry/tangents_from_point.h"
 
@@ -86,6 +90,22 @@ TRefusal TForm1::TangentsOfPickedPair(bool segments) {
       t.segment = TSegment{t.segment.x2, t.segment.y2, t.segment.x1, t.segment.y1};
     }
     SendTangent(t, segments);
+  }
+  return TRefusal::kNone;
+}
+
+TRefusal TForm1::TangentsAtAngleToLine() {
+  const TJwwEntLine& picked = JG->EntLine[0];
+  const TSegment line{picked.x1, picked.y1, picked.x2, picked.y2};
+  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
+  const std::optional<TCurve> c = FirstPickedCurve(*JG);
+  if (!c || !IsUsableCurve(*c)) return TRefusal::kNone;
+  JG->S_Zusun();
+  SendDialogPenState();
+  const auto deg = Direction(par);
+  if (!deg || !IsFinite(line)) return TRefusal::kNone;
+  for (const TTangentLine& t : TangentLinesAtAngleToLine(*c, line, *deg)) {
+    SendTangentLine(t);
   }
   return TRefusal::kNone;
 }

@@ -63,6 +63,11 @@ bool IsFinite(const TSegment& s) {
          std::isfinite(s.y2);
 }
 
+bool HasNoLength(const TSegment& line) {
+  return std::fabs(line.x2 - line.x1) < kDrawTol &&
+         std::fabs(line.y2 - line.y1) < kDrawTol;
+}
+
 double EllipseTangentDirection(double r, double he, double t) {
   const double s = PortableSin(t);
   const double c = PortableCos(t);

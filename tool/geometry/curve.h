@@ -68,6 +68,11 @@ TCurve WithReducedTilt(TCurve curve);
 // is no drawing.
 bool IsFinite(const TSegment& s);
 
+// True when both coordinate differences of the line's ends lie below the
+// drawing tolerance, as the writer takes them for one point: a line of no
+// length, which has no direction to edit along or to measure an angle from.
+bool HasNoLength(const TSegment& line);
+
 // Direction (radians, in the ellipse's own frame, not reduced) of the
 // ellipse's tangent at the parameter angle t (radians), opposite to the
 // curve's travel for a positive flatness. The vector keeps its cubic factors

@@ -85,4 +85,8 @@ inline TDd Sqrt(TDd a) {
 
 inline double ToDouble(TDd a) { return a.hi + a.lo; }
 
+// a times 2^e, exactly while neither part under- or overflows: brings
+// values near 1 before their squares are taken.
+inline TDd Ldexp(TDd a, int e) { return TDd{std::ldexp(a.hi, e), std::ldexp(a.lo, e)}; }
+
 }  // namespace dd

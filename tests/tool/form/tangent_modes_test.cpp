@@ -12,6 +12,10 @@
 // Drawings at real scales (1/50, 1/100, 2/1, paper lengths, scales that are
 // no scale), and the faults of small curves, touching and identical circles
 // and the order of mode 10's ends.
+// Mode 11, mode 2's tangents in a direction measured from the first picked
+// line: lines in every quadrant and both ways along them, every kind of
+// curve, the angle as parameter 2 reads it, and the line of no length that
+// refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -391,6 +395,118 @@ class TangentsAtEverySize : public RunTableTest {};
 TEST_P(TangentsAtEverySize, RewritesTheExchangeFile) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TangentsAtEverySize, ::testing::ValuesIn(kSizesAndRelations),
+                         RunCaseName);
+
+
+// Mode 11: the direction runs from the line's first end to its second,
+// turned counterclockwise by parameter 2 (none: parallel); the first
+// tangent touches on its right, each line is written from the end in that
+// direction, as mode 2 writes them.
+const RunCase kAtAngleToLine[] = {
+    {"Mode11CircleParallelToTheLine", kForm, {u"11"},
+     kHeader + Crlf({"0 0 30 40", "ci 0 0 10"}),
+     Pen({"68 74 -52 -86", "52 86 -68 -74"})},
+    {"Mode11CirclePerpendicularToTheLineReversed", kForm, {u"11", u"90"},
+     kHeader + Crlf({"30 40 0 0", "ci 0 0 10"}),
+     Pen({"74 -68 -86 52", "86 -52 -74 68"})},
+    {"Mode11CircleOppositeToASecondQuadrantLine", kForm, {u"11", u"180"},
+     kHeader + Crlf({"0 0 -30 40", "ci 0 0 10"}),
+     Pen({"52 -86 -68 74", "68 -74 -52 86"})},
+    {"Mode11CircleBelowAThirdQuadrantLine", kForm, {u"11", u"-45"},
+     kHeader + Crlf({"0 0 -30 -40", "ci 0 0 10"}),
+     Pen({"-100.40916292849 -4.24264068711928 97.5807358037436 24.0416305603426",
+          "-97.5807358037436 -24.0416305603426 100.40916292849 4.24264068711928"})},
+    // 390 degrees is 30.
+    {"Mode11CircleBeyondATurnFromAFourthQuadrantLine", kForm, {u"11", u"390"},
+     kHeader + Crlf({"0 0 30 -40", "ci 0 0 10"}),
+     Pen({"88.0333209967908 -48.4781847254617 -95.8897274573418 30.0858798800485",
+          "95.8897274573418 -30.0858798800485 -88.0333209967908 48.4781847254617"})},
+    {"Mode11TiltedEllipseFirstQuadrant", kForm, {u"11"},
+     kHeader + Crlf({"1 1 31 41", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"71.4994453724964 80.8576074218656 -48.5005546275036 -79.1423925781344",
+          "54.5005546275036 81.1423925781344 -65.4994453724964 -78.8576074218656"})},
+    {"Mode11TiltedEllipseFirstQuadrantReversed", kForm, {u"11", u"90"},
+     kHeader + Crlf({"31 41 1 1", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"74.5971860173036 -63.7090264388336 -85.4028139826964 56.2909735611664",
+          "91.4028139826964 -54.2909735611664 -68.5971860173036 65.7090264388336"})},
+    {"Mode11TiltedEllipseSecondQuadrant", kForm, {u"11", u"180"},
+     kHeader + Crlf({"0 0 -50 12", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"93.7720647892071 -27.8985343584567 -100.705395606896 18.7760561366081",
+          "106.705395606896 -16.7760561366081 -87.7720647892071 29.8985343584567"})},
+    {"Mode11TiltedEllipseSecondQuadrantReversed", kForm, {u"11", u"-45"},
+     kHeader + Crlf({"-50 12 0 0", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"46.0806967276045 -88.138435066055 -58.431714858253 82.3818154161335",
+          "64.431714858253 -80.3818154161335 -40.0806967276045 90.138435066055"})},
+    {"Mode11TiltedEllipseThirdQuadrant", kForm, {u"11", u"390"},
+     kHeader + Crlf({"5 -2 -25 -42", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"-18.4906509467687 -100.443665724692 5.43239750736397 98.120398880818",
+          "0.567602492636034 -96.120398880818 24.4906509467687 102.443665724692"})},
+    // The direction of the first quadrant's reversed line turned round: the
+    // same lines, in the other order and from their other ends.
+    {"Mode11TiltedEllipseThirdQuadrantReversed", kForm, {u"11", u"90"},
+     kHeader + Crlf({"-25 -42 5 -2", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"-68.5971860173036 65.7090264388336 91.4028139826964 -54.2909735611664",
+          "-85.4028139826964 56.2909735611664 74.5971860173036 -63.7090264388336"})},
+    {"Mode11TiltedEllipseFourthQuadrant", kForm, {u"11", u"0"},
+     kHeader + Crlf({"0 0 12 -50", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"16.8582730188719 -99.3859837332722 -29.8163174761929 95.0914766628313",
+          "35.8163174761929 -93.0914766628313 -10.8582730188719 101.385983733272"})},
+    {"Mode11TiltedEllipseFourthQuadrantReversed", kForm, {u"11", u"-45"},
+     kHeader + Crlf({"12 -50 0 0", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"64.1217716900308 86.6549438988527 -40.3906398958267 -83.8653065833359",
+          "46.3906398958267 85.8653065833359 -58.1217716900308 -84.6549438988527"})},
+    {"Mode11MirroredEllipseAsItsMirror", kForm, {u"11"},
+     kHeader + Crlf({"1 1 31 41", "ci 3 1 10 0 360 -0.5 20"}),
+     Pen({"71.4994453724964 80.8576074218656 -48.5005546275036 -79.1423925781344",
+          "54.5005546275036 81.1423925781344 -65.4994453724964 -78.8576074218656"})},
+    // Perpendicular to a horizontal line: exactly vertical, whatever the
+    // tilt; a flat ellipse's contacts where its narrow ends turn.
+    {"Mode11PerpendicularToAHorizontalLineIsVertical", kForm, {u"11", u"90"},
+     kHeader + Crlf({"0 0 100 0", "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"12.551265184098 103.523700776665 12.551265184098 -96.4762992233346",
+          "-6.55126518409795 98.4762992233346 -6.55126518409795 -101.523700776665"})},
+    {"Mode11FlatEllipsePerpendicular", kForm, {u"11", u"90"},
+     kHeader + Crlf({"0 0 100 0", "ci 0 0 10 0 360 0.05 -35"}),
+     Pen({"8.19653918726481 94.2820782782914 8.19653918726481 -105.717921721709",
+          "-8.19653918726481 105.717921721709 -8.19653918726481 -94.2820782782914"})},
+    {"Mode11FlatEllipseParallel", kForm, {u"11", u"0"},
+     kHeader + Crlf({"0 0 100 0", "ci 0 0 10 0 360 0.05 -35"}),
+     Pen({"108.15028883294 -5.75036914916184 -91.8497111670599 -5.75036914916184",
+          "91.8497111670599 5.75036914916184 -108.15028883294 5.75036914916184"})},
+    // Typed with the input method on, the angle reads as typed; the axis
+    // angle plays no part (the line is the frame).
+    {"Mode11FullWidthAngleAndAnAxisAngle", kForm, {u"11", u"９０"},
+     Crlf({"hzs 60 40", "hk 30", "lg0", "ly0", "lc1", "lt1", "lw1", "0 0 100 0",
+           "ci 3 1 10 0 360 0.5 20"}),
+     Pen({"12.551265184098 103.523700776665 12.551265184098 -96.4762992233346",
+          "-6.55126518409795 98.4762992233346 -6.55126518409795 -101.523700776665"})},
+    {"Mode11AngleNotANumberIsParallel", kForm, {u"11", u"abc"},
+     kHeader + Crlf({"0 0 30 40", "ci 0 0 10"}),
+     Pen({"68 74 -52 -86", "52 86 -68 -74"})},
+    // The first line and the first circle; a circle before an arc.
+    {"Mode11FirstLineAndFirstCurve", kForm, {u"11", u"90"},
+     kHeader + Crlf({"ci 50 50 3 0 360 0.5 0", "30 40 0 0", "0 0 1 0", "ci 0 0 10",
+                     "ci 9 9 9"}),
+     Pen({"74 -68 -86 52", "86 -52 -74 68"})},
+    {"Mode11InPaperLengthsAt1To100", kForm, {u"11", u"90"},
+     Crlf({"hzs 420 297", Scales("100"), "bz", "lg0", "ly0", "lc1", "lt1", "lw1",
+           "0 0 1 0", "ci 0 0 10"}),
+     {"bz", "lg0", "ly0", "lc1", "lt1", "lw1", "10 717 10 -717", "-10 717 -10 -717"}},
+    // A line of no length has no direction: the run refuses, as the line
+    // edits do, and the file stays as it was.
+    {"Mode11LineOfNoLengthRefuses", kForm, {u"11", u"90"},
+     kHeader + Crlf({"5 5 5 5", "ci 0 0 10"}), kLeftAsWritten},
+    {"Mode11LineShorterThanTheToleranceRefuses", kForm, {u"11", u"90"},
+     kHeader + Crlf({"5 5 5.00000000005 5.00000000005", "ci 0 0 10"}), kLeftAsWritten},
+    {"Mode11ZeroRadiusDrawsNothing", kForm, {u"11", u"90"},
+     kHeader + Crlf({"0 0 1 0", "ci 0 0 0"}), kNothingDrawn},
+};
+
+class TangentsAtAngleToLine : public RunTableTest {};
+
+TEST_P(TangentsAtAngleToLine, RewritesTheExchangeFile) { RunRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TangentsAtAngleToLine, ::testing::ValuesIn(kAtAngleToLine),
                          RunCaseName);
 
 }  // namespace

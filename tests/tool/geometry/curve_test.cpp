@@ -189,4 +189,26 @@ TEST(Curve, HalfTurnRuleAgreesForAnglesAndVectors) {
   }
 }
 
+// A line has no length when both differences of its ends lie strictly
+// below the drawing tolerance, as the writer takes two points for one; one
+// difference at the tolerance is a length, whatever the other.
+TEST(Curve, ALineOfNoLengthHasBothDifferencesBelowTheTolerance) {
+  const struct {
+    TSegment line;
+    bool noLength;
+  } cases[] = {
+      {{5, 5, 5, 5}, true},
+      {{5, 5, 5 + 5e-11, 5 - 5e-11}, true},
+      {{0, 0, 1e-10, 0}, false},
+      {{0, 0, 0, -1e-10}, false},
+      {{0, 0, 9e-11, 2e-10}, false},
+      {{1e7, 1e7, 1e7, 1e7 + 2e-9}, false},
+      {{0, 0, 100, 0}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasNoLength(c.line), c.noLength)
+        << c.line.x1 << " " << c.line.y1 << " " << c.line.x2 << " " << c.line.y2;
+  }
+}
+
 }  // namespace

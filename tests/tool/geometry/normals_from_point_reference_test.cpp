@@ -1,0 +1,194 @@
+// Normals from a point against 50-digit references: every segment mode 12
+// prints starts at the point as given and ends within the rounding of the
+// printed digits of the exact foot of a normal from the given numbers; the
+// feet are all there (two, three where the point lies on the evolute, four
+// inside it), each once, nearest first. The reference solves the foot's
+// equation (a^2 - b^2) sin t cos t - a X sin t + b Y cos t = 0 in the
+// curve's own frame by Newton's method from each printed foot. Layouts
+// that make the last digits hard: points a hair inside the evolute, where
+// two feet lie close; a point on a cusp of the evolute, where three feet
+// are one; points on the curve, whose own foot is drawn as the normal line;
+// flat, tilted and mirrored ellipses; tiny and huge curves; curves far from
+// the origin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/tool/geometry/exact_tangents.h"
+#include "tool/geometry/normals_from_point.h"
+
+namespace {
+
+using exact::Real;
+using exact::RefCurve;
+
+// Each foot is one rounding of a double-double foot, printed: half a unit
+// in its 15th digit from the printing and half a unit in the last place of
+// the double, at most 0.22 of the former.
+constexpr double kFootRoundings = 1.22;
+// Before the printing: the exact foot rounded once, within a hair.
+constexpr double kFootUlps = 0.51;
+
+struct Layout {
+  std::string name;
+  TCurve c;
+  double px, py;
+  int feet;  // how many normals pass through the point
+};
+
+// The point of the curve's own frame (u, v) in the drawing's frame.
+void FromOwnFrame(const TCurve& c, double u, double v, double& x, double& y) {
+  const double ka = c.ka / 180 * std::acos(-1.0);
+  x = c.cx + std::cos(ka) * u - std::sin(ka) * v;
+  y = c.cy + std::sin(ka) * u + std::cos(ka) * v;
+}
+
+// The point at (u, v) in the curve's own frame, |he| taken as the flatness.
+Layout At(std::string name, const TCurve& c, double u, double v, int feet) {
+  Layout l{std::move(name), c, 0, 0, feet};
+  FromOwnFrame(c, u, v, l.px, l.py);
+  return l;
+}
+
+// The point on the curve at parameter angle t, as the host would write it.
+Layout OnCurve(std::string name, const TCurve& c, double t, int feet) {
+  return At(std::move(name), c, c.r * std::cos(t), c.r * std::fabs(c.he) * std::sin(t),
+            feet);
+}
+
+std::vector<Layout> Layouts() {
+  const TCurve circle{2, -1, 5}, ellipse{3, 1, 10, 0.5, 20};
+  const TCurve flat{-4, 2, 10, 0.05, -35}, mirrored{3, 1, 10, -0.5, 20};
+  // The evolute of the ellipse 10 x 5 has its cusps at (+-7.5, 0) and
+  // (0, +-15), where (a^2 - b^2) / a = 7.5 and (a^2 - b^2) / b = 15.
+  std::vector<Layout> l = {
+      {"circle, point outside", circle, 40, 25, 2},
+      {"circle, point inside", circle, 3, 0.5, 2},
+      OnCurve("circle, point on it", circle, 0.7, 2),
+      At("ellipse, point outside", ellipse, 14, 9, 2),
+      At("ellipse, point inside, outside the evolute", ellipse, 6, 1.5, 2),
+      At("ellipse, point inside the evolute", ellipse, 2, 1, 4),
+      At("ellipse, point at its centre", ellipse, 0, 0, 4),
+      At("ellipse, point on its major axis inside the evolute", ellipse, 4, 0, 4),
+      At("ellipse, point on its minor axis beyond the evolute", ellipse, 0, 20, 2),
+      At("ellipse, point a hair inside the evolute", ellipse, 4.4, 1.2, 4),
+      OnCurve("ellipse, point on it", ellipse, 2.2, 2),
+      At("mirrored ellipse", mirrored, 2, 1, 4),
+      At("flat ellipse, point inside the evolute", flat, 1, 3, 4),
+      At("flat ellipse, point outside", flat, 12, -4, 2),
+      // Its evolute reaches beyond it: a point on it near its ends has four.
+      OnCurve("flat ellipse, point on it", flat, -1.2, 4),
+  };
+  // A point inside the evolute just within its edge: the two feet nearest
+  // the edge lie close (1 - 1e-6 of the way from the centre to the edge
+  // along a ray: (a X)^(2/3) + (b Y)^(2/3) = (a^2 - b^2)^(2/3) there).
+  {
+    const double a = 10, b = 5, s = 0.6, w = 1 - 1e-6;
+    const double big = std::pow(a * a - b * b, 2.0 / 3);
+    const double ax = std::pow(big * s, 1.5), by = std::pow(big * (1 - s), 1.5);
+    l.push_back(At("ellipse, point 1e-6 inside the evolute", {0, 0, 10, 0.5, 0},
+                   w * ax / a, w * by / b, 4));
+  }
+  for (const double s : {1e-4, 1e-2, 1e3, 1e7}) {
+    l.push_back(At("scaled ellipse, inside the evolute", {3 * s, s, 10 * s, 0.5, 20},
+                   2 * s, s, 4));
+    l.push_back(At("scaled circle, outside", {2 * s, -s, 5 * s}, 40 * s, 25 * s, 2));
+  }
+  for (const double d : {1e5, 3e7}) {
+    l.push_back(At("far ellipse, inside the evolute", {-d, d, 10, 0.5, 20}, 2, 1, 4));
+    l.push_back(At("far circle, outside", {d, -0.5 * d, 5}, 9, 4, 2));
+  }
+  return l;
+}
+
+// The foot's equation in the curve's own frame, and its slope.
+struct FootEquation {
+  Real a, b, X, Y;
+  void At(const Real& t, Real& g, Real& dg) const {
+    const Real s = sin(t), c = cos(t);
+    g = (a * a - b * b) * s * c - a * X * s + b * Y * c;
+    dg = (a * a - b * b) * (c * c - s * s) - a * X * c - b * Y * s;
+  }
+};
+
+FootEquation EquationOf(const RefCurve& c, double px, double py) {
+  const Real dx = Real(px) - c.cx, dy = Real(py) - c.cy;
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  return FootEquation{c.a, c.b, ct * dx + st * dy, -st * dx + ct * dy};
+}
+
+// The exact foot nearest the printed one (x, y): its parameter angle by
+// Newton's method from the printed foot's; false when it does not settle.
+bool SolveFoot(const RefCurve& c, const FootEquation& eq, double x, double y, Real& t) {
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  const Real dx = Real(x) - c.cx, dy = Real(y) - c.cy;
+  t = atan2((-st * dx + ct * dy) / c.b, (ct * dx + st * dy) / c.a);
+  for (int i = 0; i < 80; ++i) {
+    Real g, dg;
+    eq.At(t, g, dg);
+    if (dg == 0) return g == 0;
+    const Real step = g / dg;
+    t -= step;
+    if (abs(step) < Real(1e-40)) return true;
+  }
+  return false;
+}
+
+void FootOf(const RefCurve& c, const Real& t, Real& x, Real& y) {
+  const Real u = c.a * cos(t), v = c.b * sin(t);
+  x = c.cx + cos(c.tilt) * u - sin(c.tilt) * v;
+  y = c.cy + sin(c.tilt) * u + cos(c.tilt) * v;
+}
+
+struct Worst {
+  double roundings = 0;
+  std::string what;
+};
+
+TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
+  Worst worst;
+  for (const Layout& l : Layouts()) {
+    SCOPED_TRACE(l.name);
+    const std::vector<TTangentSegment> normals = NormalsFromPoint(l.c, l.px, l.py);
+    ASSERT_EQ(static_cast<int>(normals.size()), l.feet);
+    const TCurve unmirrored{l.c.cx, l.c.cy, l.c.r, std::fabs(l.c.he), l.c.ka};
+    const RefCurve curve = exact::Exact(unmirrored);
+    const FootEquation eq = EquationOf(curve, l.px, l.py);
+    std::vector<Real> found;
+    double previous = -1;
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "foot " << i);
+      const TSegment& s = normals[i].segment;
+      EXPECT_TRUE(s.x1 == l.px && s.y1 == l.py);
+      // A point on the curve is its own foot: that segment has no length and
+      // its line, centred on the foot, is drawn instead.
+      const bool atPoint = s.x2 == l.px && s.y2 == l.py;
+      const double fx = atPoint ? dd::ToDouble(normals[i].line.x) : s.x2;
+      const double fy = atPoint ? dd::ToDouble(normals[i].line.y) : s.y2;
+      Real t;
+      ASSERT_TRUE(SolveFoot(curve, eq, fx, fy, t));
+      for (const Real& other : found) {
+        EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
+            << "two segments end at the same foot";
+      }
+      found.push_back(t);
+      Real x, y;
+      FootOf(curve, t, x, y);
+      EXPECT_LE(exact::PointErrorInUlps(fx, fy, x, y), kFootUlps);
+      const double error = exact::PointErrorInRoundings(fx, fy, x, y);
+      EXPECT_LE(error, kFootRoundings);
+      if (error > worst.roundings) worst = {error, l.name};
+      // Nearest first.
+      const double distance = std::hypot(fx - l.px, fy - l.py);
+      EXPECT_GE(distance, previous * (1 - 1e-12));
+      previous = distance;
+    }
+  }
+  std::printf("worst foot error: %.3g roundings (%s)\n", worst.roundings,
+              worst.what.c_str());
+}
+
+}  // namespace
