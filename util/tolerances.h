@@ -42,7 +42,9 @@ inline constexpr double kSolidCornerTol = 1e-12;
 // (coordinates far from the origin round their difference). A difference at
 // or below this times that value is zero, so curves that touch within
 // rounding have one touching tangent, not none or two, and identical curves
-// are identical.
+// are identical; a point on an ellipse's evolute within rounding has one
+// double foot of its normals, not none or two, and two feet as far from
+// the point within rounding are equally far.
 inline constexpr double kTouchRounding = 1e-14;
 
 // Relative to the curve's size: a point whose distance from a circle or

@@ -1,4 +1,4 @@
-// Modes 1 to 4, 9 and 10 where users draw: curves from a 0.1 mm hole to
+// Modes 1 to 4 and 9 to 12 where users draw: curves from a 0.1 mm hole to
 // 10 km, anywhere up to 1e7 from the origin, tilted and flat ellipses, on
 // sheets at 1/1 to 1/500 and 2/1, and in paper lengths ("bz"). Each run goes
 // through the form; its lines are checked against 50-digit geometry, not
@@ -6,7 +6,11 @@
 // passes through point 2) within a few units of the 15-digit rounding of
 // the numbers it is written with, a long line is centred on its contact and
 // reaches (sheet width + height) x scale to either side in the file's
-// units, and a segment's ends lie on their curves.
+// units, and a segment's ends lie on their curves. Mode 11's lines run in
+// the picked line's direction turned by the angle; mode 12's segments run
+// from point 2 to a foot where they meet the curve at right angles (a point
+// on the curve: the normal line through it), as many as the exact geometry
+// of the given numbers has.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +56,7 @@ struct Case {
   double reach = 0;        // (width + height) x scale, in the file's units
   TCurve c1, c2;
   double px = 0, py = 0;   // indicated point 2
+  double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;  // mode 11's picked line
   std::string file;
 };
 
@@ -94,6 +99,31 @@ Case MakeCase(Rng& rng, int mode) {
     // hair to a thousand times its size.
     static const double kOut[] = {1 + 1e-6, 1.01, 3, 1000};
     const double f = kOut[rng.Below(4)], t = rng.Between(0, 2 * exact::Pi().convert_to<double>());
+    const double ka = k.c1.ka / 180 * std::acos(-1.0);
+    const double u = k.c1.r * std::cos(t) * f, v = k.c1.r * std::fabs(k.c1.he) * std::sin(t) * f;
+    k.px = k.c1.cx + std::cos(ka) * u - std::sin(ka) * v;
+    k.py = k.c1.cy + std::sin(ka) * u + std::cos(ka) * v;
+    lines.push_back("hp2 " + Num(k.px) + " " + Num(k.py));
+  }
+  if (mode == 11) {
+    // A line near the curve, from a hundredth of its size to a hundred
+    // times it, either way; the angles of the tables or any.
+    static const double kAngles[] = {0, 90, 180, -45, 390};
+    const double length = r * rng.Power(-2, 2), dir = rng.Between(0, 6.283185307179586);
+    k.lx1 = k.c1.cx + r * rng.Between(-3, 3);
+    k.ly1 = k.c1.cy + r * rng.Between(-3, 3);
+    k.lx2 = k.lx1 + length * std::cos(dir);
+    k.ly2 = k.ly1 + length * std::sin(dir);
+    if (rng.Below(2) == 0) k.angle = kAngles[rng.Below(5)];
+    // The angle as the tool reads it: parameter 2 is written with 15 digits.
+    k.angle = exact::Printed(k.angle);
+    lines.push_back(Num(k.lx1) + " " + Num(k.ly1) + " " + Num(k.lx2) + " " + Num(k.ly2));
+  }
+  if (mode == 12) {
+    // Near the centre, inside, on, a hair outside and far outside, along
+    // a ray in the curve's own frame.
+    static const double kAt[] = {1e-3, 0.3, 0.8, 1, 1 + 1e-6, 3, 1000};
+    const double f = kAt[rng.Below(7)], t = rng.Between(0, 6.283185307179586);
     const double ka = k.c1.ka / 180 * std::acos(-1.0);
     const double u = k.c1.r * std::cos(t) * f, v = k.c1.r * std::fabs(k.c1.he) * std::sin(t) * f;
     k.px = k.c1.cx + std::cos(ka) * u - std::sin(ka) * v;
@@ -233,6 +263,75 @@ double PassError(const Line& s, double px, double py) {
          (l.rounding * lever);
 }
 
+// How far the printed line runs from the unit direction (ux, uy): the
+// offset of its ends from the exact direction through its middle, in
+// roundings of its numbers; and whether it is written from the end in that
+// direction.
+double DirectionError(const Line& s, const Real& ux, const Real& uy, bool& forwards) {
+  const RefLine l = Exact(s);
+  forwards = (l.x1 - l.x2) * ux + (l.y1 - l.y2) * uy > 0;
+  return (abs(l.nx * ux + l.ny * uy) * l.length / 2).convert_to<double>() / l.rounding;
+}
+
+// The curve's point nearest (x, y), a point on it within rounding, with
+// the curve's unit outward normal and its curvature there.
+void NearestOnCurve(const RefCurve& c, const Real& x, const Real& y, Real& nx, Real& ny,
+                    Real& bend) {
+  Real t;
+  EXPECT_TRUE(exact::SolveFoot(c, exact::EquationOf(c, x, y), x, y, t));
+  exact::NormalOf(c, t, nx, ny, bend);
+}
+
+// How far point 2, the segment's first end, lies from the curve's normal
+// at its second end, the foot, in roundings of the segment's numbers: the
+// foot's own rounding turns the normal by its bend, which point 2 feels
+// at its distance.
+double NormalError(const Line& s, const RefCurve& c) {
+  const RefLine l = Exact(s);
+  Real nx, ny, bend;
+  NearestOnCurve(c, l.x2, l.y2, nx, ny, bend);
+  const Real miss = abs((l.x1 - l.x2) * ny - (l.y1 - l.y2) * nx);
+  const double lever = std::fmax(1.0, (l.length * bend).convert_to<double>());
+  return miss.convert_to<double>() / (l.rounding * lever);
+}
+
+// A long normal line through point 2 on the curve: centred on the curve,
+// along its normal there, through point 2, reaching the sheet's edge.
+void CheckNormalLine(const Line& s, const RefCurve& c, double reach, double px, double py,
+                     Worst& worst, const std::string& name) {
+  const RefLine l = Exact(s);
+  const Real mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+  const double centre = OffCurve(c, mx, my) / l.rounding;
+  Real nx, ny, bend;
+  NearestOnCurve(c, mx, my, nx, ny, bend);
+  const double across = (abs(l.nx * nx + l.ny * ny) * l.length / 2).convert_to<double>() /
+                        l.rounding / std::fmax(1.0, (l.length * bend).convert_to<double>());
+  const double pass = PassError(s, px, py);
+  const double half = std::fabs((l.length / 2).convert_to<double>() - reach) / l.rounding;
+  EXPECT_LE(centre, kLineRoundings) << name << ": not centred on the curve";
+  EXPECT_LE(across, kLineRoundings) << name << ": not along the normal";
+  EXPECT_LE(pass, kLineRoundings) << name << ": misses point 2";
+  EXPECT_LE(half, kLineRoundings) << name << ": does not reach the sheet's edge";
+  worst.Keep(std::fmax(std::fmax(centre, across), std::fmax(pass, half)), name);
+}
+
+// How many normals pass through (px, py): 4 inside the evolute, 2 outside,
+// 0 where the given numbers put it within `rounding` of the evolute (where
+// the tool may give 2 to 4). (a X)^(2/3) + (b Y)^(2/3) against
+// (a^2 - b^2)^(2/3), in the frame of the larger semi-axis.
+int NormalCount(const RefCurve& c, double px, double py, double rounding) {
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  const Real dx = Real(px) - c.cx, dy = Real(py) - c.cy;
+  const Real u = abs(ct * dx + st * dy), v = abs(-st * dx + ct * dy);
+  const bool wide = c.a > c.b;
+  const Real big = wide ? c.a : c.b, small = wide ? c.b : c.a;
+  const Real x = (wide ? u : v) / big, y = small * (wide ? v : u) / (big * big);
+  const Real e = (big - small) * (big + small) / (big * big);
+  const Real top = e - pow(pow(x, Real(2) / 3) + pow(y, Real(2) / 3), Real(1.5));
+  if (abs(top) <= rounding) return 0;
+  return top > 0 ? 4 : 2;
+}
+
 TEST(TangentsAtRealScales, EveryLineTouchesItsCurveAtEverySizeAndScale) {
   constexpr int kCasesPerMode = 120;
   ProgramFolder folder;
@@ -240,7 +339,7 @@ TEST(TangentsAtRealScales, EveryLineTouchesItsCurveAtEverySizeAndScale) {
   std::map<int, Worst> worst;
   std::map<int, int> drawn;
   Rng rng(36);
-  for (const int mode : {1, 2, 3, 4, 9, 10}) {
+  for (const int mode : {1, 2, 3, 4, 9, 10, 11, 12}) {
     for (int i = 0; i < kCasesPerMode; ++i) {
       const Case k = MakeCase(rng, mode);
       const std::string name = "mode " + std::to_string(mode) + " case " + std::to_string(i);
@@ -266,6 +365,30 @@ TEST(TangentsAtRealScales, EveryLineTouchesItsCurveAtEverySizeAndScale) {
       const RefCurve c2 = ExactUnmirrored(swap ? a : b);
       const RefCurve g1 = ExactUnmirrored(a), g2 = ExactUnmirrored(b);
       drawn[mode] += static_cast<int>(lines.size());
+      // Mode 11: the picked line's direction turned by the angle, exactly.
+      Real ux = 0, uy = 0;
+      if (mode == 11) {
+        const Real dx = Real(k.lx2) - Real(k.lx1), dy = Real(k.ly2) - Real(k.ly1);
+        const Real turn = Real(std::fmod(k.angle, 360.0)) * exact::Pi() / 180;
+        const Real length = sqrt(dx * dx + dy * dy);
+        ux = (dx * cos(turn) - dy * sin(turn)) / length;
+        uy = (dx * sin(turn) + dy * cos(turn)) / length;
+        EXPECT_EQ(lines.size(), 2u) << name;
+      }
+      if (mode == 12) {
+        // The tool's rounding of the numbers, twice, in the frame where the
+        // larger semi-axis is 1.
+        const double big = std::fmax(k.c1.r, k.c1.r * std::fabs(k.c1.he));
+        const double largest = std::fmax(std::fmax(std::fabs(k.px), std::fabs(k.py)),
+                                         std::fmax(std::fmax(std::fabs(k.c1.cx),
+                                                             std::fabs(k.c1.cy)), big));
+        const int want = std::fabs(k.c1.he) == 1 ? 2
+                                                  : NormalCount(c1, k.px, k.py,
+                                                                2e-14 * largest / big);
+        if (want != 0) {
+          EXPECT_EQ(static_cast<int>(lines.size()), want) << name << ": normals lost or doubled";
+        }
+      }
       for (const Line& s : lines) {
         // A long line is twice the reach; a segment that long would be a
         // coincidence the cases do not make.
@@ -296,6 +419,30 @@ TEST(TangentsAtRealScales, EveryLineTouchesItsCurveAtEverySizeAndScale) {
             } else {
               CheckSegmentEnd(s, false, g1, worst[mode], name);
               CheckSegmentEnd(s, true, g2, worst[mode], name);
+            }
+            break;
+          case 11: {
+            ASSERT_TRUE(isLong);
+            CheckLongLine(s, c1, k.reach, worst[mode], name);
+            bool forwards = false;
+            const double off = DirectionError(s, ux, uy, forwards);
+            EXPECT_LE(off, kLineRoundings) << name << ": not in the line's direction";
+            EXPECT_TRUE(forwards) << name << ": written from the wrong end";
+            worst[mode].Keep(off, name);
+            break;
+          }
+          case 12:
+            if (isLong) {
+              CheckNormalLine(s, c1, k.reach, k.px, k.py, worst[mode], name);
+            } else {
+              EXPECT_LE(exact::PointErrorInRoundings(s.x1, s.y1, Real(k.px), Real(k.py)), 1.22)
+                  << name << ": not from point 2";
+              const RefLine l = Exact(s);
+              const double end = OffCurve(c1, l.x2, l.y2) / l.rounding;
+              const double normal = NormalError(s, c1);
+              EXPECT_LE(end, kLineRoundings) << name << ": foot not on the curve";
+              EXPECT_LE(normal, kLineRoundings) << name << ": not at right angles";
+              worst[mode].Keep(std::fmax(end, normal), name);
             }
             break;
         }

@@ -84,6 +84,61 @@ inline void Contact(const RefCurve& c, const Real& phi, Real& x, Real& y) {
   y = c.cy + st * u + ct * v;
 }
 
+// The equation of the feet of the normals through the point (X, Y) of the
+// curve's own frame: G(t) = (a^2 - b^2) sin t cos t - a X sin t +
+// b Y cos t vanishes where the normal at the curve's point of parameter
+// angle t passes through it.
+struct FootEquation {
+  Real a, b, X, Y;
+  void At(const Real& t, Real& g, Real& dg) const {
+    const Real s = sin(t), c = cos(t);
+    g = (a * a - b * b) * s * c - a * X * s + b * Y * c;
+    dg = (a * a - b * b) * (c * c - s * s) - a * X * c - b * Y * s;
+  }
+};
+
+inline FootEquation EquationOf(const RefCurve& c, const Real& px, const Real& py) {
+  const Real dx = px - c.cx, dy = py - c.cy;
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  return FootEquation{c.a, c.b, ct * dx + st * dy, -st * dx + ct * dy};
+}
+
+// The exact foot nearest (x, y), a point on the curve within rounding: its
+// parameter angle by Newton's method from that point's; false when it does
+// not settle.
+inline bool SolveFoot(const RefCurve& c, const FootEquation& eq, const Real& x,
+                      const Real& y, Real& t) {
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  const Real dx = x - c.cx, dy = y - c.cy;
+  t = atan2((-st * dx + ct * dy) / c.b, (ct * dx + st * dy) / c.a);
+  for (int i = 0; i < 80; ++i) {
+    Real g, dg;
+    eq.At(t, g, dg);
+    if (dg == 0) return g == 0;
+    const Real step = g / dg;
+    t -= step;
+    if (abs(step) < Real(1e-40)) return true;
+  }
+  return false;
+}
+
+// The curve's point of parameter angle t.
+inline void FootOf(const RefCurve& c, const Real& t, Real& x, Real& y) {
+  const Real u = c.a * cos(t), v = c.b * sin(t);
+  x = c.cx + cos(c.tilt) * u - sin(c.tilt) * v;
+  y = c.cy + sin(c.tilt) * u + cos(c.tilt) * v;
+}
+
+// The curve's unit outward normal at its point of parameter angle t, along
+// (b cos t, a sin t) in its own frame, and its curvature there.
+inline void NormalOf(const RefCurve& c, const Real& t, Real& nx, Real& ny, Real& bend) {
+  const Real s = sin(t), co = cos(t);
+  const Real u = c.b * co, v = c.a * s, length = sqrt(u * u + v * v);
+  nx = (cos(c.tilt) * u - sin(c.tilt) * v) / length;
+  ny = (sin(c.tilt) * u + cos(c.tilt) * v) / length;
+  bend = c.a * c.b / (length * length * length);
+}
+
 // What the host reads: the tool's 15-digit text of v.
 inline double Printed(double v) {
   const std::u16string text = FloatStr(v);

@@ -23,12 +23,14 @@
 namespace {
 
 using exact::Real;
+using exact::FootEquation;
 using exact::RefCurve;
 
-// Each foot is one rounding of a double-double foot, printed: half a unit
-// in its 15th digit from the printing and half a unit in the last place of
-// the double, at most 0.22 of the former.
-constexpr double kFootRoundings = 1.22;
+// Each foot is one rounding of a double-double foot, printed and read back
+// by the host: one rounding (half a unit in the 15th digit) from the
+// printing, and half a unit in the last place twice, from the double before
+// the printing and from the reading, each at most 0.18 of a rounding.
+constexpr double kFootRoundings = 1.36;
 // Before the printing: the exact foot rounded once, within a hair.
 constexpr double kFootUlps = 0.51;
 
@@ -104,45 +106,6 @@ std::vector<Layout> Layouts() {
   return l;
 }
 
-// The foot's equation in the curve's own frame, and its slope.
-struct FootEquation {
-  Real a, b, X, Y;
-  void At(const Real& t, Real& g, Real& dg) const {
-    const Real s = sin(t), c = cos(t);
-    g = (a * a - b * b) * s * c - a * X * s + b * Y * c;
-    dg = (a * a - b * b) * (c * c - s * s) - a * X * c - b * Y * s;
-  }
-};
-
-FootEquation EquationOf(const RefCurve& c, double px, double py) {
-  const Real dx = Real(px) - c.cx, dy = Real(py) - c.cy;
-  const Real ct = cos(c.tilt), st = sin(c.tilt);
-  return FootEquation{c.a, c.b, ct * dx + st * dy, -st * dx + ct * dy};
-}
-
-// The exact foot nearest the printed one (x, y): its parameter angle by
-// Newton's method from the printed foot's; false when it does not settle.
-bool SolveFoot(const RefCurve& c, const FootEquation& eq, double x, double y, Real& t) {
-  const Real ct = cos(c.tilt), st = sin(c.tilt);
-  const Real dx = Real(x) - c.cx, dy = Real(y) - c.cy;
-  t = atan2((-st * dx + ct * dy) / c.b, (ct * dx + st * dy) / c.a);
-  for (int i = 0; i < 80; ++i) {
-    Real g, dg;
-    eq.At(t, g, dg);
-    if (dg == 0) return g == 0;
-    const Real step = g / dg;
-    t -= step;
-    if (abs(step) < Real(1e-40)) return true;
-  }
-  return false;
-}
-
-void FootOf(const RefCurve& c, const Real& t, Real& x, Real& y) {
-  const Real u = c.a * cos(t), v = c.b * sin(t);
-  x = c.cx + cos(c.tilt) * u - sin(c.tilt) * v;
-  y = c.cy + sin(c.tilt) * u + cos(c.tilt) * v;
-}
-
 struct Worst {
   double roundings = 0;
   std::string what;
@@ -156,7 +119,7 @@ TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
     ASSERT_EQ(static_cast<int>(normals.size()), l.feet);
     const TCurve unmirrored{l.c.cx, l.c.cy, l.c.r, std::fabs(l.c.he), l.c.ka};
     const RefCurve curve = exact::Exact(unmirrored);
-    const FootEquation eq = EquationOf(curve, l.px, l.py);
+    const FootEquation eq = exact::EquationOf(curve, Real(l.px), Real(l.py));
     std::vector<Real> found;
     double previous = -1;
     for (std::size_t i = 0; i < normals.size(); ++i) {
@@ -169,14 +132,14 @@ TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
       const double fx = atPoint ? dd::ToDouble(normals[i].line.x) : s.x2;
       const double fy = atPoint ? dd::ToDouble(normals[i].line.y) : s.y2;
       Real t;
-      ASSERT_TRUE(SolveFoot(curve, eq, fx, fy, t));
+      ASSERT_TRUE(exact::SolveFoot(curve, eq, Real(fx), Real(fy), t));
       for (const Real& other : found) {
         EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
             << "two segments end at the same foot";
       }
       found.push_back(t);
       Real x, y;
-      FootOf(curve, t, x, y);
+      exact::FootOf(curve, t, x, y);
       EXPECT_LE(exact::PointErrorInUlps(fx, fy, x, y), kFootUlps);
       const double error = exact::PointErrorInRoundings(fx, fy, x, y);
       EXPECT_LE(error, kFootRoundings);
@@ -189,6 +152,86 @@ TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
   }
   std::printf("worst foot error: %.3g roundings (%s)\n", worst.roundings,
               worst.what.c_str());
+}
+
+// Points on rays from the centre through the evolute, from well inside it
+// to a hair inside, on it, a hair outside and well outside, on ellipses of
+// every kind and far from the origin: the count of normals is the exact one
+// of the given numbers wherever that is clear of the rounding (by the
+// evolute's equation (a X)^(2/3) + (b Y)^(2/3) = (a^2 - b^2)^(2/3) in 50
+// digits), two to four within it, no foot twice, and each foot clear of
+// another is exact.
+TEST(NormalsFromPointPrecision, EveryFootOnceAcrossTheEvolute) {
+  const TCurve curves[] = {{0, 0, 10, 0.5, 0},       {3, 1, 10, 0.5, 20},
+                           {-4, 2, 10, 0.05, -35},   {1, -2, 10, 1.6, 70},
+                           {0, 0, 10, 0.999, 20},    {1e5, -3e4, 10, 0.5, -135}};
+  const double scales[] = {1e-3, 1 - 1e-4, 1 - 1e-9, 1, 1 + 1e-9, 1 + 1e-4, 3};
+  constexpr int kRays = 48;
+  int clear = 0, unclear = 0;
+  double worst = 0;
+  for (const TCurve& c : curves) {
+    const double a = c.r, b = c.r * c.he;
+    for (int i = 0; i < kRays; ++i) {
+      // The evolute's point of the foot at parameter angle s.
+      const double s = (i + 0.37) * 2 * std::acos(-1.0) / kRays;
+      const double u = (a * a - b * b) / a * std::pow(std::cos(s), 3);
+      const double v = -(a * a - b * b) / b * std::pow(std::sin(s), 3);
+      for (const double w : scales) {
+        Layout l = At("ray", c, u * w, v * w, 0);
+        SCOPED_TRACE(testing::Message() << "curve " << c.cx << " " << c.he << " "
+                                        << c.ka << ", ray " << i << ", scale " << w);
+        const std::vector<TTangentSegment> normals = NormalsFromPoint(c, l.px, l.py);
+        const RefCurve curve = exact::Exact(c);
+        const FootEquation eq = exact::EquationOf(curve, Real(l.px), Real(l.py));
+        // The maximum of G / (a^2 sin t cos t) in the quadrant of two feet,
+        // e - (x^(2/3) + y^(2/3))^(3/2), against the tool's rounding.
+        const bool wide = curve.a > curve.b;
+        const Real big = wide ? curve.a : curve.b, small = wide ? curve.b : curve.a;
+        const Real x = (wide ? abs(eq.X) : abs(eq.Y)) / big;
+        const Real y = small * (wide ? abs(eq.Y) : abs(eq.X)) / (big * big);
+        const Real e = (big - small) * (big + small) / (big * big);
+        const Real top = e - pow(pow(x, Real(2) / 3) + pow(y, Real(2) / 3), Real(1.5));
+        const double largest = std::fmax(std::fmax(std::fabs(l.px), std::fabs(l.py)),
+                                         std::fmax(std::fabs(c.cx), big.convert_to<double>()));
+        const double rounding = 2e-14 * largest / big.convert_to<double>();
+        const bool isClear = abs(top) > rounding;
+        const int feet = static_cast<int>(normals.size());
+        std::vector<Real> found;
+        for (std::size_t k = 0; k < normals.size(); ++k) {
+          const TSegment& n = normals[k].segment;
+          for (std::size_t j = 0; j < k; ++j) {
+            EXPECT_FALSE(n.x2 == normals[j].segment.x2 && n.y2 == normals[j].segment.y2)
+                << "one foot written twice";
+          }
+          // Within rounding of the evolute a foot may be a double zero of
+          // the exact equation, or lie where the exact one has none.
+          if (!isClear) continue;
+          Real t;
+          ASSERT_TRUE(exact::SolveFoot(curve, eq, Real(n.x2), Real(n.y2), t));
+          for (const Real& other : found) {
+            EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
+                << "two segments end at the same foot";
+          }
+          found.push_back(t);
+          Real fx, fy;
+          exact::FootOf(curve, t, fx, fy);
+          const double error = exact::PointErrorInRoundings(n.x2, n.y2, fx, fy);
+          EXPECT_LE(error, kFootRoundings);
+          worst = std::fmax(worst, error);
+        }
+        if (isClear) {
+          ++clear;
+          EXPECT_EQ(feet, top > 0 ? 4 : 2);
+        } else {
+          ++unclear;
+          EXPECT_GE(feet, 2);
+          EXPECT_LE(feet, 4);
+        }
+      }
+    }
+  }
+  std::printf("%d points clear of the evolute, %d on it within rounding; worst foot "
+              "%.3g roundings\n", clear, unclear, worst);
 }
 
 }  // namespace
