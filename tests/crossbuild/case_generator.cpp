@@ -209,6 +209,16 @@ class Generator {
       CurveAndPointAt(cx, cy, size);
       return;
     }
+    if (mode.picks == TModePicks::kLineAndCurve) {
+      // A line near the curve, from a hundredth of its size to a hundred
+      // times it, to measure the angle from.
+      const double length = size * std::pow(10.0, rng_.Between(-2, 2));
+      const double dir = rng_.Between(0, 6.283185307179586);
+      const double x1 = cx + size * rng_.Between(-3, 3), y1 = cy + size * rng_.Between(-3, 3);
+      PlainLine(x1, y1, x1 + length * std::cos(dir), y1 + length * std::sin(dir));
+      CurveAt(cx, cy, size);
+      return;
+    }
     if (mode.picks == TModePicks::kTwoCurves) {
       const double d = size * std::pow(10.0, rng_.Between(-1, 2));
       const double dir = rng_.Between(0, 6.283185307179586);
@@ -402,6 +412,17 @@ class Generator {
     } else if (mode.picks == TModePicks::kTwoCurves) {
       if (rng_.Chance(0.2)) IndicatedPoint(2, scale);
       CurvePair(scale);
+    } else if (mode.picks == TModePicks::kLineAndCurve) {
+      // The line (sometimes of no length) and the curve in either order,
+      // sometimes more of each.
+      const bool lineFirst = rng_.Chance(0.5);
+      if (lineFirst) LineWithPoints(scale);
+      if (rng_.Chance(0.2)) {
+        CurvePair(scale);
+      } else {
+        SomeCurve(scale);
+      }
+      if (!lineFirst || rng_.Chance(0.2)) LineWithPoints(scale);
     } else {
       LineWithPoints(scale);
       if (rng_.Chance(0.3)) LineWithPoints(scale);
@@ -564,6 +585,17 @@ struct Parameters {
   std::vector<std::string> values;
 };
 
+// Modes 1 and 2 and the modes that measure an angle from a picked line
+// (they pick a line and a curve) read the angle: their cases always give
+// one (sometimes empty or no number); the others only now and then.
+bool ReadsAngle(int mode) {
+  if (mode == 1 || mode == 2) return true;
+  for (const TModeEntry& m : TForm1::ModeList()) {
+    if (m.number == mode) return m.picks == TModePicks::kLineAndCurve;
+  }
+  return false;
+}
+
 Parameters ParametersFor(Rng& rng, int mode) {
   if (mode == 0) {
     // The number after the last mode opens the dialog.
@@ -573,7 +605,7 @@ Parameters ParametersFor(Rng& rng, int mode) {
     return {rng.Pick(rejected)};
   }
   Parameters p{{std::to_string(mode)}};
-  if (mode <= 2 || rng.Chance(0.2)) {
+  if (ReadsAngle(mode) || rng.Chance(0.2)) {
     const std::string angle = rng.Pick(kAngles);
     if (!angle.empty() || rng.Chance(0.5)) p.values.push_back(angle);
   }
@@ -650,7 +682,8 @@ int main(int argc, char** argv) {
     }
   }
   for (const TModeEntry& m : TForm1::ModeList()) {
-    const bool tangents = m.picks == TModePicks::kCurve || m.picks == TModePicks::kTwoCurves;
+    const bool tangents = m.picks == TModePicks::kCurve || m.picks == TModePicks::kTwoCurves ||
+                          m.picks == TModePicks::kLineAndCurve;
     const int cases = count / (tangents ? 18 : 36);
     Rng own(seed * 1000 + 500 + static_cast<uint64_t>(m.number));
     for (int i = 0; i < cases; ++i, ++number) {
