@@ -22,8 +22,8 @@
 
 namespace {
 
-using exact::Real;
 using exact::FootEquation;
+using exact::Real;
 using exact::RefCurve;
 
 // Each foot is one rounding of a double-double foot, printed and read back
@@ -106,9 +106,33 @@ std::vector<Layout> Layouts() {
   return l;
 }
 
+// The exact foot that the printed foot (x, y) stands for, which must be
+// another than those found before (added to them); false when there is
+// none near it. Its error in units in the last place before the printing
+// and in roundings of the printed digits go to ulps and roundings.
+bool CheckFoot(const RefCurve& curve, const FootEquation& eq, double x, double y,
+               std::vector<Real>& found, double& ulps, double& roundings) {
+  Real t;
+  if (!exact::SolveFoot(curve, eq, Real(x), Real(y), t)) return false;
+  for (const Real& other : found) {
+    EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
+        << "two segments end at the same foot";
+  }
+  found.push_back(t);
+  Real fx, fy;
+  exact::FootOf(curve, t, fx, fy);
+  ulps = exact::PointErrorInUlps(x, y, fx, fy);
+  roundings = exact::PointErrorInRoundings(x, y, fx, fy);
+  return true;
+}
+
 struct Worst {
-  double roundings = 0;
+  double roundings = 0, ulps = 0;
   std::string what;
+  void Keep(double r, double u, const std::string& w) {
+    if (r > roundings) roundings = r, what = w;
+    ulps = std::fmax(ulps, u);
+  }
 };
 
 TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
@@ -131,27 +155,19 @@ TEST(NormalsFromPointPrecision, EveryFootOnceExactToItsLastDigitsNearestFirst) {
       const bool atPoint = s.x2 == l.px && s.y2 == l.py;
       const double fx = atPoint ? dd::ToDouble(normals[i].line.x) : s.x2;
       const double fy = atPoint ? dd::ToDouble(normals[i].line.y) : s.y2;
-      Real t;
-      ASSERT_TRUE(exact::SolveFoot(curve, eq, Real(fx), Real(fy), t));
-      for (const Real& other : found) {
-        EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
-            << "two segments end at the same foot";
-      }
-      found.push_back(t);
-      Real x, y;
-      exact::FootOf(curve, t, x, y);
-      EXPECT_LE(exact::PointErrorInUlps(fx, fy, x, y), kFootUlps);
-      const double error = exact::PointErrorInRoundings(fx, fy, x, y);
+      double ulps = 0, error = 0;
+      ASSERT_TRUE(CheckFoot(curve, eq, fx, fy, found, ulps, error));
+      EXPECT_LE(ulps, kFootUlps);
       EXPECT_LE(error, kFootRoundings);
-      if (error > worst.roundings) worst = {error, l.name};
+      worst.Keep(error, ulps, l.name);
       // Nearest first.
       const double distance = std::hypot(fx - l.px, fy - l.py);
       EXPECT_GE(distance, previous * (1 - 1e-12));
       previous = distance;
     }
   }
-  std::printf("worst foot error: %.3g roundings (%s)\n", worst.roundings,
-              worst.what.c_str());
+  std::printf("worst foot error: %.3g roundings (%s), %.3g ulps before printing\n",
+              worst.roundings, worst.what.c_str(), worst.ulps);
 }
 
 // Points on rays from the centre through the evolute, from well inside it
@@ -168,7 +184,7 @@ TEST(NormalsFromPointPrecision, EveryFootOnceAcrossTheEvolute) {
   const double scales[] = {1e-3, 1 - 1e-4, 1 - 1e-9, 1, 1 + 1e-9, 1 + 1e-4, 3};
   constexpr int kRays = 48;
   int clear = 0, unclear = 0;
-  double worst = 0;
+  Worst worst;
   for (const TCurve& c : curves) {
     const double a = c.r, b = c.r * c.he;
     for (int i = 0; i < kRays; ++i) {
@@ -206,18 +222,11 @@ TEST(NormalsFromPointPrecision, EveryFootOnceAcrossTheEvolute) {
           // Within rounding of the evolute a foot may be a double zero of
           // the exact equation, or lie where the exact one has none.
           if (!isClear) continue;
-          Real t;
-          ASSERT_TRUE(exact::SolveFoot(curve, eq, Real(n.x2), Real(n.y2), t));
-          for (const Real& other : found) {
-            EXPECT_GT(abs(remainder(t - other, 2 * exact::Pi())), Real(1e-30))
-                << "two segments end at the same foot";
-          }
-          found.push_back(t);
-          Real fx, fy;
-          exact::FootOf(curve, t, fx, fy);
-          const double error = exact::PointErrorInRoundings(n.x2, n.y2, fx, fy);
+          double ulps = 0, error = 0;
+          ASSERT_TRUE(CheckFoot(curve, eq, n.x2, n.y2, found, ulps, error));
+          EXPECT_LE(ulps, kFootUlps);
           EXPECT_LE(error, kFootRoundings);
-          worst = std::fmax(worst, error);
+          worst.Keep(error, ulps, "ray");
         }
         if (isClear) {
           ++clear;
@@ -231,7 +240,8 @@ TEST(NormalsFromPointPrecision, EveryFootOnceAcrossTheEvolute) {
     }
   }
   std::printf("%d points clear of the evolute, %d on it within rounding; worst foot "
-              "%.3g roundings\n", clear, unclear, worst);
+              "%.3g roundings, %.3g ulps before printing\n", clear, unclear, worst.roundings,
+              worst.ulps);
 }
 
 }  // namespace

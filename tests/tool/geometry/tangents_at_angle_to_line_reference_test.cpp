@@ -82,7 +82,7 @@ void ExactDirection(const TSegment& s, double deg, Real& ux, Real& uy) {
 }
 
 TEST(TangentsAtAngleToLinePrecision, ContactsAreTheExactOnesInOrder) {
-  double worst = 0;
+  double worst = 0, worstUlps = 0;
   std::string worstLayout;
   for (const Layout& l : Layouts()) {
     SCOPED_TRACE(testing::Message() << l.name << ", line " << l.line.x1 << " "
@@ -102,7 +102,9 @@ TEST(TangentsAtAngleToLinePrecision, ContactsAreTheExactOnesInOrder) {
       Real x, y;
       exact::Contact(curve, phi, x, y);
       const double cx = dd::ToDouble(t.x), cy = dd::ToDouble(t.y);
-      EXPECT_LE(exact::PointErrorInUlps(cx, cy, x, y), kContactUlps);
+      const double ulps = exact::PointErrorInUlps(cx, cy, x, y);
+      EXPECT_LE(ulps, kContactUlps);
+      worstUlps = std::fmax(worstUlps, ulps);
       const double error = exact::PointErrorInRoundings(cx, cy, x, y);
       EXPECT_LE(error, kContactRoundings);
       if (error > worst) {
@@ -116,7 +118,8 @@ TEST(TangentsAtAngleToLinePrecision, ContactsAreTheExactOnesInOrder) {
       EXPECT_LE(fabs(Real(dd::ToDouble(t.u2y)) + uy).convert_to<double>(), kDirectionError);
     }
   }
-  std::printf("worst contact error: %.3g roundings (%s)\n", worst, worstLayout.c_str());
+  std::printf("worst contact error: %.3g roundings (%s), %.3g ulps before printing\n", worst,
+              worstLayout.c_str(), worstUlps);
 }
 
 }  // namespace
