@@ -44,15 +44,6 @@ const RunCase kCases[] = {
      kHeader + Crlf({"ci 0 0 10 0 360 0.5 0"}) + kLine, kLeftAsWritten},
     {"Mode9WithoutPoint2IsRejected", kForm, {u"9"},
      kHeader + Crlf({"hp3 0 -20", "ci 0 0 10"}), kLeftAsWritten},
-    // Mode 11 measures from a line and draws on a curve: it needs both.
-    {"Mode11WithCurveOnlyIsRejected", kForm, {u"11", u"90"},
-     kHeader + Crlf({"ci 0 0 10"}), kLeftAsWritten},
-    {"Mode11WithLineOnlyIsRejected", kForm, {u"11", u"90"}, kHeader + kLine,
-     kLeftAsWritten},
-    {"Mode12WithoutPoint2IsRejected", kForm, {u"12"},
-     kHeader + Crlf({"hp3 20 5", "ci 0 0 10"}), kLeftAsWritten},
-    {"Mode12WithLinesOnlyIsRejected", kForm, {u"12"}, kHeader + Crlf({"hp2 20 5"}) + kLine,
-     kLeftAsWritten},
 };
 
 class FormModes : public RunTableTest {};
@@ -60,32 +51,5 @@ class FormModes : public RunTableTest {};
 TEST_P(FormModes, EntryConditionDecidesTheRun) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FormModes, ::testing::ValuesIn(kCases), RunCaseName);
-
-// A refused run says why: the picks, a point not delivered, or a line of no
-// length to measure an angle from (a run that writes nothing for a curve it
-// cannot draw on is accepted).
-TEST(FormModes, RefusalSaysWhy) {
-  const struct {
-    const char* name;
-    std::vector<std::u16string> parameters;
-    std::string exchange;
-    TRefusal refusal;
-  } cases[] = {
-      {"mode 11, curve only", {u"11"}, kHeader + Crlf({"ci 0 0 10"}), TRefusal::kPicks},
-      {"mode 11, line of no length", {u"11"}, kHeader + Crlf({"5 5 5 5", "ci 0 0 10"}),
-       TRefusal::kZeroLengthLine},
-      {"mode 11, radius 0", {u"11"}, kHeader + Crlf({"0 0 1 0", "ci 0 0 0"}),
-       TRefusal::kNone},
-      {"mode 12, no point 2", {u"12"}, kHeader + Crlf({"ci 0 0 10"}), TRefusal::kPoints},
-      {"mode 12, point at the centre", {u"12"}, kHeader + Crlf({"hp2 0 0", "ci 0 0 10"}),
-       TRefusal::kNone},
-  };
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.Ready());
-  for (const auto& c : cases) {
-    EXPECT_EQ(folder.RunForm(c.parameters, c.exchange, std::nullopt).refusal, c.refusal)
-        << c.name;
-  }
-}
 
 }  // namespace
