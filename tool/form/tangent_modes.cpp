@@ -5,10 +5,12 @@
 // curves. Modes 9 and 10 find the tangents of modes 3 and 4 and draw each
 // as the segment between its ends (point 2 and the contact, or the two
 // contacts, from the first picked curve to the second), and as mode 3 or 4
-// draws it where that segment has no length. Mode 11 draws mode 2's two
-// tangents in the direction par from the first picked line's direction (the
-// line itself gives the frame, so the axis angle plays no part); a line of
-// no length has no direction and refuses, as the line edits do. Each writes
+// draws it where that segment has no length. Mode 11 draws the two
+// tangents in the direction par from the first picked line's direction as
+// mode 2 draws its lines, the one touching on the right of that direction
+// first (the line itself gives the frame, so the axis angle plays no part);
+// a line of no length has no direction and refuses, as the line edits do.
+// Each writes
 // "bz" first when the drawing has it; modes 1 to 3 and 9 write the pen
 // state only when they have lines to draw, modes 4, 10 and 11 before any
 // geometry. Every line reaches Reach() to either side of its contact.

@@ -12,9 +12,11 @@
 // The two tangents of the curve (its points only: a negative flatness gives
 // the mirrored ellipse's tangents; a circle is taken as exactly round) that
 // run in the direction of `line`, from (x1, y1) towards (x2, y2), turned
-// counterclockwise by deg degrees. As TangentLinesInDirection orders them:
-// the first touches the curve on the right of that direction, the second on
-// its left, and both are written from the end in that direction. The
+// counterclockwise by deg degrees, both written from the end in that
+// direction as TangentLinesInDirection writes them. The first touches the
+// curve on the right of that direction, the second on its left, on every
+// curve (TangentLinesInDirection orders a circle's so, an ellipse's by its
+// parameter angle). The
 // direction comes from the line's exact differences and the turn's cosine
 // and sine in double-double (a whole quarter turn exactly), each contact is
 // the point of the curve whose outward normal is perpendicular to it, and

@@ -399,9 +399,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, TangentsAtEverySize, ::testing::ValuesIn(kSizesAn
 
 
 // Mode 11: the direction runs from the line's first end to its second,
-// turned counterclockwise by parameter 2 (none: parallel); the first
-// tangent touches on its right, each line is written from the end in that
-// direction, as mode 2 writes them.
+// turned counterclockwise by parameter 2 (none: parallel); each line is
+// written from the end in that direction, as mode 2 writes its lines, and
+// the first touches the curve on the right of it, whatever the curve.
 const RunCase kAtAngleToLine[] = {
     {"Mode11CircleParallelToTheLine", kForm, {u"11"},
      kHeader + Crlf({"0 0 30 40", "ci 0 0 10"}),
