@@ -21,8 +21,9 @@ struct TTangentSegment;
 
 // What a mode's entry condition asks of the picks: a circle or arc (the
 // first is taken), two of them, a line, or a line that can be edited (its
-// other picks can be given back as they were).
-enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
+// other picks can be given back as they were); kAllCurves: two or more
+// circles or arcs, every one taken.
+enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine, kAllCurves };
 
 // Why a mode run wrote nothing back, leaving the exchange file as it was;
 // kNone: the run was accepted.
@@ -33,6 +34,7 @@ enum class TRefusal {
   kPicksNotRestorable,  // a line edit could not give every pick back exactly
   kZeroLengthLine,   // the line to edit has no length
   kNothingLeft,      // the line edit would leave no line
+  kNoBelt,           // fewer than two usable curves, or all one curve
 };
 
 // The indicated points a mode reads, by number; 0 fills unused places.
@@ -130,6 +132,7 @@ class TForm1 : public platform::DialogHandlers {
   TRefusal DeletePicks();
   TRefusal TangentSegmentsFromIndicatedPoint();
   TRefusal CommonTangentsContactToContact();
+  TRefusal BeltAroundPicks();
   // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
   // segments between their ends.
   TRefusal TangentsFromPoint2(bool segments);

@@ -30,6 +30,7 @@ std::span<const TForm1::ModeRow> TForm1::Modes() {
       {8, TModePicks::kEditableLine, {1, 2}, &TForm1::MoveLineEndToPoint},
       {9, TModePicks::kCurve, {2}, &TForm1::TangentSegmentsFromIndicatedPoint},
       {10, TModePicks::kTwoCurves, {}, &TForm1::CommonTangentsContactToContact},
+      {13, TModePicks::kAllCurves, {}, &TForm1::BeltAroundPicks},
   };
   return kModes;
 }
@@ -72,6 +73,7 @@ bool TForm1::EntryHolds(TModePicks picks) const {
     case TModePicks::kTwoCurves: return PickedCurvePair(*JG).has_value();
     case TModePicks::kLine: return LinePicked();
     case TModePicks::kEditableLine: return LinePicked() && PicksWriteBack();
+    case TModePicks::kAllCurves: return PickedCurves(*JG).size() >= 2;
   }
   return false;
 }
