@@ -13,17 +13,19 @@
 
 namespace {
 
-// A circular curve's whole arc is its circle; an ellipse's whole arc runs
-// from 0 to 360, as the host writes a whole ellipse.
+// The curve's numbers go back exactly as the host gave them, so that the
+// arc lies on the picked curve itself; the angles are computed. A circular
+// curve's whole arc is its circle; an ellipse's whole arc runs from 0 to
+// 360, as the host writes a whole ellipse.
 void SendArc(TJGdata& jg, const TBeltArc& a) {
   const TCurve& c = a.curve;
   const bool circle = c.he == 1 && c.ka == 0;
   if (a.whole && circle) {
-    jg.S_Circle(c.cx, c.cy, c.r);
+    jg.S_Circle(c.cx, c.cy, c.r, TRealForm::kExact);
   } else if (a.whole) {
-    jg.S_Arc(c.cx, c.cy, c.r, 0, 360, c.he, c.ka);
+    jg.S_Arc(c.cx, c.cy, c.r, 0, 360, c.he, c.ka, TRealForm::kExact);
   } else {
-    jg.S_Arc(c.cx, c.cy, c.r, a.startDeg, a.endDeg, c.he, c.ka);
+    jg.S_Arc(c.cx, c.cy, c.r, a.startDeg, a.endDeg, c.he, c.ka, TRealForm::kExact);
   }
 }
 

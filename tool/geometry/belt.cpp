@@ -35,15 +35,8 @@ TBeltCurve Prepared(int picked, const TCurve& c) {
   return b;
 }
 
-// The value the host reads back from the text the writer prints.
-double AsPrinted(double v) { return StrToFloatSafe(FloatStr(v)); }
-
-// The written curve as the host reads it back: its arcs' ends are computed
-// from these numbers.
-TCurve AsPrinted(const TCurve& c) {
-  return TCurve{AsPrinted(c.cx), AsPrinted(c.cy), AsPrinted(c.r), AsPrinted(c.he),
-                AsPrinted(c.ka)};
-}
+// The angle the host reads back from the text the writer prints for it.
+double AsPrinted(double deg) { return StrToFloatSafe(FloatStr(deg)); }
 
 // The printed parameter angle (degrees, 0 ... 360) of the written curve at
 // the solved curve's parameter angle t (radians): the mirrored ellipse's
@@ -62,21 +55,23 @@ struct TContact {
 };
 
 // The arc of curve c from contact `in` to contact `out` (counter-clockwise
-// on the drawing), or none where the band only touches the curve: the two
-// contacts one point once printed, or their arc short but its printed
-// angles turned round (a short arc never becomes most of the curve). An arc
-// whose printed ends leave no gap is the whole curve; the writer's rule
-// (NormalizeDeg) decides what is no gap, as the host reads it.
+// on the drawing). Its printed angles can differ from the contacts' by the
+// rounding of the last digit, which matters only for an arc of almost
+// nothing or almost the whole curve: where the printed angles leave no gap
+// (NormalizeDeg, the rule the host reads arcs by) or run the other way round
+// than the contacts, an arc of almost nothing is none (the band only touches
+// the curve, and its segments meet there) and one of almost the whole curve
+// is the whole curve.
 bool ArcBetween(const TBeltCurve& c, const TContact& in, const TContact& out,
                 TBeltArc& arc) {
-  const double span = std::remainder(out.t - in.t - kPi, kTwoPi) + kPi;  // 0 ... 2pi
+  const double span = RadToDeg(std::remainder(out.t - in.t - kPi, kTwoPi) + kPi);
   arc.curve = c.written;
   arc.startDeg = c.mirrored ? out.deg : in.deg;
   arc.endDeg = c.mirrored ? in.deg : out.deg;
   const double printed = NormalizeDeg(arc.endDeg - arc.startDeg);
-  if (span < kPi) return printed > 0 && printed < 180;
-  arc.whole = printed < 180;
-  return true;
+  if (printed > 0 && std::fabs(printed - span) < 180) return true;
+  arc.whole = true;
+  return span > 180;
 }
 
 TBeltArc WholeArc(const TBeltCurve& c) {
@@ -140,8 +135,8 @@ std::vector<TBeltPiece> BeltAround(const std::vector<TCurve>& picked) {
   for (std::size_t k = 0; k < n; ++k) {
     const THullStep& s = hull.steps[k];
     TSegment& seg = segments[k];
-    PointAtParameter(AsPrinted(curves[s.from].written), leave[k].deg, seg.x1, seg.y1);
-    PointAtParameter(AsPrinted(curves[s.to].written), reach[k].deg, seg.x2, seg.y2);
+    PointAtParameter(curves[s.from].written, leave[k].deg, seg.x1, seg.y1);
+    PointAtParameter(curves[s.to].written, reach[k].deg, seg.x2, seg.y2);
   }
 
   // The first arc of the first curve given that has one.

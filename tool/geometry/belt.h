@@ -7,13 +7,14 @@
 
 #include "tool/geometry/curve.h"
 
-// An arc of a picked curve as it is written: the curve (a circular one as
-// the circle, flatness 1 and tilt 0; an ellipse with its own flatness, a
-// negative one kept, and its tilt reduced by whole turns) and the parameter
-// angles (degrees, 0 ... 360, each exactly as it is printed) the arc runs
-// between, counter-clockwise in the curve's own parameter from startDeg to
-// endDeg: counter-clockwise on the drawing, clockwise for a negative
-// flatness. `whole`: the whole curve, the angles unused.
+// An arc of a picked curve as it is written: the curve, whose numbers are
+// written exactly as the host gave them (a circular one as the circle,
+// flatness 1 and tilt 0; an ellipse with its own flatness, a negative one
+// kept, and its tilt reduced by whole turns), and the parameter angles
+// (degrees, 0 ... 360, each the value its 15-digit text reads back as) the
+// arc runs between, counter-clockwise in the curve's own parameter from
+// startDeg to endDeg: counter-clockwise on the drawing, clockwise for a
+// negative flatness. `whole`: the whole curve, the angles unused.
 struct TBeltArc {
   TCurve curve;
   double startDeg = 0, endDeg = 0;
@@ -37,11 +38,13 @@ struct TBeltPiece {
 // its two segments meet at that point. Curves inside the band have no
 // piece; one curve holding all the others is its whole arc.
 //
-// Every segment end is the curve's point at the arc's angle as printed (a
-// point of the curve as printed, computed in double-double and rounded
-// once), so that the printed arc and the printed segment meet to the last
-// digits; it lies off the exact contact by the rounding of the angle only,
-// which turns the segment about the curve by a second-order amount.
+// Every segment end is the curve's point at the arc's angle as printed,
+// computed in double-double and rounded once, so that the printed arc and
+// the printed segment meet to the last digits. An angle of 15 digits in
+// degrees places a point of a curve of radius r only to about r 1e-14,
+// coarser than the 15 digits of its coordinates where r is about their
+// size; the end lies off the exact contact by that, along the curve, which
+// keeps the segment touching the curve to second order.
 //
 // Nothing for fewer than two usable curves (IsUsableCurve), or for curves
 // that all coincide (the band is not defined); of coinciding curves the
