@@ -38,13 +38,13 @@ TBeltCurve Prepared(int picked, const TCurve& c) {
 // The angle the host reads back from the text the writer prints for it.
 double AsPrinted(double deg) { return StrToFloatSafe(FloatStr(deg)); }
 
-// The printed parameter angle (degrees, 0 ... 360) of the written curve at
-// the solved curve's parameter angle t (radians): the mirrored ellipse's
-// parameter runs the other way.
+// The printed parameter angle (degrees, -180 ... 180) of the written curve
+// at the solved curve's parameter angle t (radians, -pi ... pi): the
+// mirrored ellipse's parameter runs the other way. Within half a turn of 0
+// an angle has at least 12 decimals; one of 180 ... 360 would have 12 at
+// most.
 double WrittenDegrees(const TBeltCurve& c, double t) {
-  double deg = RadToDeg(c.mirrored ? -t : t);
-  if (deg < 0) deg += 360;
-  return AsPrinted(deg);
+  return AsPrinted(RadToDeg(c.mirrored ? -t : t));
 }
 
 // Where the band meets a curve: the contact's parameter angle on the solved
@@ -88,15 +88,13 @@ TBeltArc WholeArc(const TBeltCurve& c) {
 std::vector<TBeltPiece> BeltAround(const std::vector<TCurve>& picked) {
   std::vector<TBeltCurve> curves;
   for (int i = 0; i < static_cast<int>(picked.size()); ++i) {
-    if (!IsUsableCurve(picked[i])) continue;
-    const TBeltCurve c = Prepared(i, picked[i]);
-    bool repeated = false;
-    for (const TBeltCurve& earlier : curves) {
-      repeated = repeated || CurvesCoincide(earlier.solved, c.solved);
-    }
-    if (!repeated) curves.push_back(c);
+    if (IsUsableCurve(picked[i])) curves.push_back(Prepared(i, picked[i]));
   }
-  if (curves.size() < 2) return {};
+  bool allOne = true;
+  for (std::size_t i = 1; i < curves.size() && allOne; ++i) {
+    allOne = CurvesCoincide(curves[0].solved, curves[i].solved);
+  }
+  if (curves.size() < 2 || allOne) return {};
 
   std::vector<TCurve> solved;
   for (const TBeltCurve& c : curves) solved.push_back(c.solved);

@@ -11,7 +11,7 @@
 // written exactly as the host gave them (a circular one as the circle,
 // flatness 1 and tilt 0; an ellipse with its own flatness, a negative one
 // kept, and its tilt reduced by whole turns), and the parameter angles
-// (degrees, 0 ... 360, each the value its 15-digit text reads back as) the
+// (degrees, -180 ... 180, each the value its 15-digit text reads back as) the
 // arc runs between, counter-clockwise in the curve's own parameter from
 // startDeg to endDeg: counter-clockwise on the drawing, clockwise for a
 // negative flatness. `whole`: the whole curve, the angles unused.

@@ -103,6 +103,32 @@ std::vector<int> Screened(const std::vector<TCurve>& curves) {
   return kept;
 }
 
+// True unless the curves are clearly apart: centres or largest semi-axes
+// further apart than a few times the rounding CurvesCoincide allows (whose
+// support functions differ by the centres' offset along the normal and, at
+// the normal along a curve's axis, by the semi-axes). Spares the exact test
+// for all but near-copies.
+bool MayCoincide(const TCurve& a, const TCurve& b) {
+  const double near = 16 * kTouchRounding * PairMagnitude(a, b);
+  return std::fabs(a.cx - b.cx) <= near && std::fabs(a.cy - b.cy) <= near &&
+         std::fabs(SemiAxis(a) - SemiAxis(b)) <= near;
+}
+
+// The curves without those that coincide with an earlier one.
+std::vector<int> WithoutRepeats(const std::vector<TCurve>& curves,
+                                const std::vector<int>& indexes) {
+  std::vector<int> kept;
+  for (const int i : indexes) {
+    bool repeated = false;
+    for (const int k : kept) {
+      repeated = repeated || (MayCoincide(curves[k], curves[i]) &&
+                              CurvesCoincide(curves[k], curves[i]));
+    }
+    if (!repeated) kept.push_back(i);
+  }
+  return kept;
+}
+
 // An outer common tangent of curves i < j: its normal angle (0 ... 2pi) and
 // its index among CommonTangentNormals(curve i, curve j).
 struct TCandidate {
@@ -217,7 +243,7 @@ int StepCandidate(const std::vector<TCandidate>& candidates, const TPiece& from,
 }  // namespace
 
 THull ConvexHullOf(const std::vector<TCurve>& all) {
-  const std::vector<int> kept = Screened(all);
+  const std::vector<int> kept = WithoutRepeats(all, Screened(all));
   std::vector<TCurve> curves;
   for (const int i : kept) curves.push_back(all[i]);
   THull hull;

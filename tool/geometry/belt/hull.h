@@ -40,8 +40,8 @@ struct THull {
 // the curve held clearly before to the one held clearly after, along their
 // own tangent, and the curves touching it on the way contribute no step.
 // Curves well inside a polygon of points on the curves are left out before
-// the pairs are solved (kBeltScreenMargin).
+// the pairs are solved (kBeltScreenMargin), and so is a curve that
+// coincides with an earlier one (CurvesCoincide).
 // REQUIRES: at least one curve; each usable (IsUsableCurve) with positive
-// flatness, tilt reduced (WithReducedTilt), and no two coinciding
-// (CurvesCoincide).
+// flatness and tilt reduced (WithReducedTilt).
 THull ConvexHullOf(const std::vector<TCurve>& curves);
