@@ -27,6 +27,7 @@ FIGURES=(
   "mode-8 8 line-and-points.txt|線と、その上の指示点1〜3"
   "mode-9 9 ellipse-and-point.txt|傾いた楕円と、その外の指示点2"
   "mode-10 10 two-ellipses.txt|離れた 2 つの楕円"
+  "mode-13 13 three-pulleys.txt|円 2 つと楕円 1 つのプーリー"
   "mode-6b 6 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
   "mode-7b 7 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
 )
