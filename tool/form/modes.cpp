@@ -5,9 +5,9 @@
 // all follow it, so that a new mode is one row here. A run whose points
 // were not all delivered by the host, or whose picks do not suit its mode,
 // writes nothing, and so does a construction that refuses (a line edit that
-// would leave nothing). Mode 5 only removes the picked entities; a line edit
-// also needs every other pick to be given back as it was, and the edited
-// line's bits to be given to its pieces.
+// would leave nothing, a belt of picks that have none). Mode 5 only removes
+// the picked entities; a line edit also needs every other pick to be given
+// back as it was, and the edited line's bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 
