@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{{u"2", u"－１２．５"}, 2, -12.5},
                       ParameterCase{{u"1", u"30,5"}, 1, 0},
                       ParameterCase{{u"9"}, 9, 0},
-                      ParameterCase{{u"10", u"30"}, 10, 30}));
+                      ParameterCase{{u"10", u"30"}, 10, 30},
+                      ParameterCase{{u"13"}, 13, 0}, ParameterCase{{u"14"}, 0, 0}));
 
 struct WidthCase {
   std::u16string text;
