@@ -57,11 +57,13 @@ const RunCase kTwoCircles[] = {
      std::string(kMark) + Crlf({"50", "50", "3", "5", "25", "0"})},
 };
 
-class BeltOfTwoCircles : public RunTableTest {};
-
-TEST_P(BeltOfTwoCircles, WritesTheOutline) { RunRow(); }
-
-INSTANTIATE_TEST_SUITE_P(Rows, BeltOfTwoCircles, ::testing::ValuesIn(kTwoCircles), RunCaseName);
+// The belt of the ellipses (110, 120) r 60 flatness 0.5 tilt 30 and (270,
+// 150) r 40 flatness 0.6 tilt -20 after the first ellipse's arc.
+std::vector<std::string> TwoEllipsesBelt(const std::string& firstArc) {
+  return Pen({firstArc, "94.551903066267 81.9299048082501 291.553601915003 124.538798707646",
+              "ci 270 150 40 -43.6101145870128 131.542809341907 0.6 -20",
+              "251.216331371839 175.952575044136 130.995175252412 159.063718250086"});
+}
 
 const RunCase kSeveralCurves[] = {
     // The small circle lies inside the band and is not drawn.
@@ -92,18 +94,12 @@ const RunCase kSeveralCurves[] = {
     // parameter angles of the ellipse's own frame.
     {"TwoEllipses", kForm, {u"13"},
      kHeader + Crlf({"ci 110 120 60 0 360 0.5 30", "ci 270 150 40 0 360 0.6 -20"}),
-     Pen({"ci 110 120 60 51.0552841495837 -122.698947783605 0.5 30",
-          "94.551903066267 81.9299048082501 291.553601915003 124.538798707646",
-          "ci 270 150 40 -43.6101145870128 131.542809341907 0.6 -20",
-          "251.216331371839 175.952575044136 130.995175252412 159.063718250086"})},
+     TwoEllipsesBelt("ci 110 120 60 51.0552841495837 -122.698947783605 0.5 30")},
     // A negative flatness mirrors the ellipse: the same outline, its arc
     // written with that flatness, from the mirrored angles.
     {"MirroredEllipseKeepsItsFlatness", kForm, {u"13"},
      kHeader + Crlf({"ci 110 120 60 0 360 -0.5 30", "ci 270 150 40 0 360 0.6 -20"}),
-     Pen({"ci 110 120 60 122.698947783605 -51.0552841495837 -0.5 30",
-          "94.551903066267 81.9299048082501 291.553601915003 124.538798707646",
-          "ci 270 150 40 -43.6101145870128 131.542809341907 0.6 -20",
-          "251.216331371839 175.952575044136 130.995175252412 159.063718250086"})},
+     TwoEllipsesBelt("ci 110 120 60 122.698947783605 -51.0552841495837 -0.5 30")},
     // Two ellipses crossing as an X: each curve twice on the band.
     {"EllipsesCrossingAsAnX", kForm, {u"13"},
      kHeader + Crlf({"ci 0 0 20 0 360 0.2 0", "ci 0 0 20 0 360 0.2 90"}),
@@ -134,13 +130,6 @@ const RunCase kSeveralCurves[] = {
           "ci 30 0 10 -90 90 1 0", "30 10 0.3 10"})},
 };
 
-class BeltOfSeveralCurves : public RunTableTest {};
-
-TEST_P(BeltOfSeveralCurves, WritesTheOutline) { RunRow(); }
-
-INSTANTIATE_TEST_SUITE_P(Rows, BeltOfSeveralCurves, ::testing::ValuesIn(kSeveralCurves),
-                         RunCaseName);
-
 // Picks without a belt leave the file as the host wrote it.
 const RunCase kNoBelt[] = {
     {"OneCircle", kForm, {u"13"}, kHeader + Crlf({"ci 0 0 10"}), kLeftAsWritten},
@@ -159,10 +148,12 @@ const RunCase kNoBelt[] = {
      kHeader + Crlf({"ci 0 0 10 0 360 0.5 0", "ci 0 0 10 20 30 0.5 360"}), kLeftAsWritten},
 };
 
-class NoBelt : public RunTableTest {};
+class Belt : public RunTableTest {};
 
-TEST_P(NoBelt, LeavesTheFileAsWritten) { RunRow(); }
+TEST_P(Belt, WritesTheOutlineOrNothing) { RunRow(); }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NoBelt, ::testing::ValuesIn(kNoBelt), RunCaseName);
+INSTANTIATE_TEST_SUITE_P(TwoCircles, Belt, ::testing::ValuesIn(kTwoCircles), RunCaseName);
+INSTANTIATE_TEST_SUITE_P(SeveralCurves, Belt, ::testing::ValuesIn(kSeveralCurves), RunCaseName);
+INSTANTIATE_TEST_SUITE_P(NoBelt, Belt, ::testing::ValuesIn(kNoBelt), RunCaseName);
 
 }  // namespace

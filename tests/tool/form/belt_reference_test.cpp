@@ -37,23 +37,21 @@ constexpr double kArcEndRoundings = 1.5;
 // last place more (as the tangent tests).
 constexpr double kTouchRoundings = 4;
 
-class Rng : public SplitMix64 {
- public:
-  using SplitMix64::SplitMix64;
-  double Power(double lo, double hi) { return std::pow(10.0, Between(lo, hi)); }
-};
+using Rng = SplitMix64;
 
-std::string Num(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
+// 10 to a power spread evenly between lo and hi: sizes over decades.
+double Power(Rng& rng, double lo, double hi) { return std::pow(10.0, rng.Between(lo, hi)); }
 
-// Written as a circle ("ci x y r") when it is one, else as a whole ellipse.
+// The numbers exactly as the doubles the cases hold: a circle as "ci x y
+// r", an ellipse as a whole one.
 std::string CurveLine(const TCurve& c) {
-  if (c.he == 1 && c.ka == 0) return "ci " + Num(c.cx) + " " + Num(c.cy) + " " + Num(c.r);
-  return "ci " + Num(c.cx) + " " + Num(c.cy) + " " + Num(c.r) + " 0 360 " + Num(c.he) + " " +
-         Num(c.ka);
+  std::string line = "ci";
+  const bool circle = c.he == 1 && c.ka == 0;
+  for (const double v : {c.cx, c.cy, c.r}) AppendExactFloatStr(line += " ", v);
+  if (circle) return line;
+  line += " 0 360";
+  for (const double v : {c.he, c.ka}) AppendExactFloatStr(line += " ", v);
+  return line;
 }
 
 TCurve SomeCurve(Rng& rng, double cx, double cy, double r) {
@@ -86,7 +84,7 @@ std::vector<TCurve> Selection(Rng& rng, double cx, double cy, double r) {
       return curves;
     }
     case 2: {  // circles touching from outside, or crossing
-      const double r2 = r * rng.Power(-1, 1);
+      const double r2 = r * Power(rng, -1, 1);
       const double d = rng.Below(2) == 0 ? r + r2 : (r + r2) * rng.Between(0.3, 0.95);
       curves.push_back({cx, cy, r});
       curves.push_back({cx + d * ux, cy + d * uy, r2});
@@ -95,15 +93,15 @@ std::vector<TCurve> Selection(Rng& rng, double cx, double cy, double r) {
     case 3:  // a curve picked twice
       curves.push_back(SomeCurve(rng, cx, cy, r));
       curves.push_back(curves[0]);
-      curves.push_back(SomeCurve(rng, cx + 3 * r * ux, cy + 3 * r * uy, r * rng.Power(-1, 0.5)));
+      curves.push_back(SomeCurve(rng, cx + 3 * r * ux, cy + 3 * r * uy, r * Power(rng, -1, 0.5)));
       return curves;
     default:
       break;
   }
   while (static_cast<int>(curves.size()) < count) {
-    const double d = r * rng.Power(-1, 1.5), a = rng.Between(0, 6.283185307179586);
+    const double d = r * Power(rng, -1, 1.5), a = rng.Between(0, 6.283185307179586);
     curves.push_back(SomeCurve(rng, cx + d * std::cos(a), cy + d * std::sin(a),
-                               r * rng.Power(-1.5, 0.5)));
+                               r * Power(rng, -1.5, 0.5)));
   }
   return curves;
 }
@@ -117,7 +115,7 @@ Case MakeCase(Rng& rng) {
   static const double kScales[] = {1, 20, 50, 100, 500, 0.5};
   const double scale = kScales[rng.Below(6)];
   std::string hs = "hs";
-  for (int g = 0; g < 16; ++g) hs += " " + Num(scale);
+  for (int g = 0; g < 16; ++g) AppendExactFloatStr(hs += " ", scale);
   Case k;
   for (const std::string& l : {std::string("hzs 420 297"), hs, std::string("hk 0"),
                                std::string("lg0"), std::string("ly0"), std::string("lc1"),
@@ -125,7 +123,7 @@ Case MakeCase(Rng& rng) {
     k.file += l + "\r\n";
   }
   if (rng.Below(4) == 0) k.file += "bz\r\n";
-  const double r = rng.Power(-4, 7), far = rng.Power(-4, 7);
+  const double r = Power(rng, -4, 7), far = Power(rng, -4, 7);
   k.curves = Selection(rng, far * rng.Between(-1, 1), far * rng.Between(-1, 1), r);
   for (const TCurve& c : k.curves) k.file += CurveLine(c) + "\r\n";
   return k;
