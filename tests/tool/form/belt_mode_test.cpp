@@ -13,7 +13,7 @@
 
 namespace {
 
-const RunCase kTwoCircles[] = {
+const RunCase kBeltsOfTwoCircles[] = {
     // The arcs' angles run counter-clockwise from the first to the second.
     {"EqualCirclesMakeASlot", kForm, {u"13"},
      kHeader + Crlf({"ci 0 0 10", "ci 30 0 10"}),
@@ -65,7 +65,7 @@ std::vector<std::string> TwoEllipsesBelt(const std::string& firstArc) {
               "251.216331371839 175.952575044136 130.995175252412 159.063718250086"});
 }
 
-const RunCase kSeveralCurves[] = {
+const RunCase kBeltsOfSeveralCurves[] = {
     // The small circle lies inside the band and is not drawn.
     {"ThreeCirclesOneInsideTheBand", kForm, {u"13"},
      kHeader + Crlf({"ci 0 0 10", "ci 40 0 10", "ci 20 0 3"}),
@@ -131,7 +131,7 @@ const RunCase kSeveralCurves[] = {
 };
 
 // Picks without a belt leave the file as the host wrote it.
-const RunCase kNoBelt[] = {
+const RunCase kPicksWithoutABelt[] = {
     {"OneCircle", kForm, {u"13"}, kHeader + Crlf({"ci 0 0 10"}), kLeftAsWritten},
     {"CircleAndLine", kForm, {u"13"}, kHeader + Crlf({"ci 0 0 10", "0 0 5 5"}),
      kLeftAsWritten},
@@ -152,8 +152,10 @@ class Belt : public RunTableTest {};
 
 TEST_P(Belt, WritesTheOutlineOrNothing) { RunRow(); }
 
-INSTANTIATE_TEST_SUITE_P(TwoCircles, Belt, ::testing::ValuesIn(kTwoCircles), RunCaseName);
-INSTANTIATE_TEST_SUITE_P(SeveralCurves, Belt, ::testing::ValuesIn(kSeveralCurves), RunCaseName);
-INSTANTIATE_TEST_SUITE_P(NoBelt, Belt, ::testing::ValuesIn(kNoBelt), RunCaseName);
+INSTANTIATE_TEST_SUITE_P(TwoCircles, Belt, ::testing::ValuesIn(kBeltsOfTwoCircles),
+                         RunCaseName);
+INSTANTIATE_TEST_SUITE_P(SeveralCurves, Belt, ::testing::ValuesIn(kBeltsOfSeveralCurves),
+                         RunCaseName);
+INSTANTIATE_TEST_SUITE_P(NoBelt, Belt, ::testing::ValuesIn(kPicksWithoutABelt), RunCaseName);
 
 }  // namespace
