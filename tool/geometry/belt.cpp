@@ -40,9 +40,9 @@ double AsPrinted(double deg) { return StrToFloatSafe(FloatStr(deg)); }
 
 // The printed parameter angle (degrees, -180 ... 180) of the written curve
 // at the solved curve's parameter angle t (radians, -pi ... pi): the
-// mirrored ellipse's parameter runs the other way. Within half a turn of 0
-// an angle has at least 12 decimals; one of 180 ... 360 would have 12 at
-// most.
+// mirrored ellipse's parameter runs the other way. Within half a turn of 0,
+// an angle below 100 keeps 13 decimals of its 15 digits, where the same
+// angle a turn on (180 ... 360) would keep 12.
 double WrittenDegrees(const TBeltCurve& c, double t) {
   return AsPrinted(RadToDeg(c.mirrored ? -t : t));
 }
@@ -70,8 +70,8 @@ bool ArcBetween(const TBeltCurve& c, const TContact& in, const TContact& out,
   arc.endDeg = c.mirrored ? in.deg : out.deg;
   const double printed = NormalizeDeg(arc.endDeg - arc.startDeg);
   if (printed > 0 && std::fabs(printed - span) < 180) return true;
-  arc.whole = true;
-  return span > 180;
+  arc.whole = span > 180;
+  return arc.whole;
 }
 
 TBeltArc WholeArc(const TBeltCurve& c) {
