@@ -652,6 +652,15 @@ class TJGdata {
   /// always all seven numbers; nothing for a zero radius or flatness.
   void S_Arc(double x, double y, double r, double sa, double ea, double h,
              double ka);
+  /// A circle on a curve the host handed over: S_Circle with x, y and r
+  /// written in `form` (kExact: so that the host reads back the very
+  /// numbers it gave, and the circle is that curve).
+  void S_Circle(double x, double y, double r, TRealForm form);
+  /// An arc of a curve the host handed over: S_Arc with the curve's numbers
+  /// x, y, r, h and ka written in `curve` form (kExact: so that the arc
+  /// lies on that very curve) and the computed angles sa, ea as FloatStr.
+  void S_Arc(double x, double y, double r, double sa, double ea, double h,
+             double ka, TRealForm curve);
   /// A text of kind no (0 ... 9, any other value 0) at (x1, y1), running
   /// along the vector (x2, y2), in the text settings of the pen (S_Mjs,
   /// S_Mbs, S_Font): the kind's code ("ch", "cv", ... "c2"), " x1 y1 x2 y2

@@ -101,6 +101,21 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
   SendReals(*this, real_form_, "ci", {x, y, r, sa, ea, h, ka});
 }
 
+void TJGdata::S_Circle(double x, double y, double r, TRealForm form) {
+  if (!CircleDrawn(x, y, r)) return;
+  SendReals(*this, form, "ci", {x, y, r});
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
+                    double h, double ka, TRealForm curve) {
+  if (!ArcDrawn(x, y, r, sa, ea, h, ka)) return;
+  std::string& line = StartLine("ci");
+  AppendReals(line, {x, y, r}, curve);
+  AppendReals(line, {sa, ea}, TRealForm::kRounded);
+  AppendReals(line, {h, ka}, curve);
+  SendMemUtf8(line);
+}
+
 // (x2, y2) is the text's direction vector; the text is written unchanged, its
 // spaces included.
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,

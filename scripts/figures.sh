@@ -29,6 +29,7 @@ FIGURES=(
   "mode-10 10 two-ellipses.txt|離れた 2 つの楕円"
   "mode-11 11 ellipse-and-line.txt 90|傾いた楕円と線、線に直角（90°）"
   "mode-12 12 ellipse-and-inner-point.txt|傾いた楕円と、縮閉線の内側の指示点2"
+  "mode-13 13 three-pulleys.txt|円 2 つと楕円 1 つのプーリー"
   "mode-6b 6 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
   "mode-7b 7 line-points-past-end.txt|指示点2、3 がどちらも線の右端より外"
 )

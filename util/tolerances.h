@@ -87,6 +87,15 @@ inline constexpr double kSplitZeroSpan = 0.1;
 // that a nearly horizontal line always starts at the same end.
 inline constexpr double kHalfTurnSnap = 1e-10;
 
+// Relative to the size of the picks (their largest centre coordinate plus
+// their largest semi-axis): a curve whose enclosing circle stays this far
+// inside the polygon of points sampled on all the picked curves lies inside
+// their belt and is left out before the belt's tangents are solved. Far
+// above the rounding of the sampled points and of the polygon's edges (a
+// few units in the last place), so that no curve that reaches the belt is
+// left out; it only saves work, every curve it keeps is judged exactly.
+inline constexpr double kBeltScreenMargin = 1e-12;
+
 // v rounded half up (towards +infinity at a tie, for either sign) to a
 // multiple of kRoundingGrid: -0.7 grid rounds to -1 grid, not to 0, so a
 // negative value keeps its sign as a positive one does. In floating point

@@ -9,7 +9,8 @@
 // COUNT cases cycle through the dialog and modes 1 to 8, the modes the
 // comparison began with, so that their cases keep their bytes; every later
 // mode of the mode table then gets COUNT / 9 cases of its own, from its own
-// seed, with the picks its table row asks for, numbered on after them.
+// seed, with the picks its table row asks for (two to four curves for the
+// belt), numbered on after them.
 // Last, every mode gets cases drawn as users draw: one scale for all layer
 // groups from 1/1 to 1/500 (and 2/1), often "bz", A-series sheets, curves
 // of sizes 1e-4 to 1e7 anywhere up to 1e7 from the origin (COUNT / 18 for
@@ -227,6 +228,16 @@ class Generator {
       CurveAt(cx + d * std::cos(dir), cy + d * std::sin(dir), r2);
       return;
     }
+    if (mode.picks == TModePicks::kAllCurves) {
+      CurveAt(cx, cy, size);
+      for (int i = 1 + rng_.Below(3); i > 0; --i) {
+        const double d = size * std::pow(10.0, rng_.Between(-1, 2));
+        const double dir = rng_.Between(0, 6.283185307179586);
+        CurveAt(cx + d * std::cos(dir), cy + d * std::sin(dir),
+                size * std::pow(10.0, rng_.Between(-2, 2)));
+      }
+      return;
+    }
     LineWithPointsAt(cx, cy, size);
   }
 
@@ -326,6 +337,34 @@ class Generator {
     }
   }
 
+  // Two to four curves as a belt takes them: an awkward pair and up to two
+  // more, pulleys of one size in a row (the middle ones touch the band at
+  // single points), or one curve holding the others.
+  void CurveGroup(double scale) {
+    const double cx = w_.Coord(scale), cy = w_.Coord(scale);
+    const double r = scale * rng_.Between(0.1, 1);
+    const double dir = rng_.Between(0, 6.283185307179586);
+    const int count = 2 + rng_.Below(3);
+    switch (rng_.Below(4)) {
+      case 0:
+        for (int i = 0; i < count; ++i) {
+          Circle(cx + 3 * i * r * std::cos(dir), cy + 3 * i * r * std::sin(dir), r);
+        }
+        return;
+      case 1:
+        CurveAt(cx, cy, r);
+        for (int i = 1; i < count; ++i) {
+          const double x = cx + 0.2 * w_.Coord(r), y = cy + 0.2 * w_.Coord(r);
+          Circle(x, y, r * rng_.Between(0.01, 0.2));
+        }
+        return;
+      default:
+        CurvePair(scale);
+        for (int i = 2; i < count; ++i) SomeCurve(scale);
+        return;
+    }
+  }
+
   // A curve and indicated point 2 placed from the curve's own numbers: far
   // outside, a hair outside, on, a hair inside or well inside.
   // Without point 2 when !withPoint, as a host that delivered none.
@@ -399,7 +438,8 @@ class Generator {
     const int others = rng_.Below(4);
     if (rng_.Chance(0.06)) {
       // Entities of another kind than the mode asks for.
-      if (mode.picks == TModePicks::kCurve || mode.picks == TModePicks::kTwoCurves) {
+      if (mode.picks == TModePicks::kCurve || mode.picks == TModePicks::kTwoCurves ||
+          mode.picks == TModePicks::kAllCurves) {
         LineWithPoints(scale);
       } else {
         SomeCurve(scale);
@@ -423,6 +463,8 @@ class Generator {
         SomeCurve(scale);
       }
       if (!lineFirst || rng_.Chance(0.2)) LineWithPoints(scale);
+    } else if (mode.picks == TModePicks::kAllCurves) {
+      CurveGroup(scale);
     } else {
       LineWithPoints(scale);
       if (rng_.Chance(0.3)) LineWithPoints(scale);
@@ -683,7 +725,8 @@ int main(int argc, char** argv) {
   }
   for (const TModeEntry& m : TForm1::ModeList()) {
     const bool tangents = m.picks == TModePicks::kCurve || m.picks == TModePicks::kTwoCurves ||
-                          m.picks == TModePicks::kLineAndCurve;
+                          m.picks == TModePicks::kLineAndCurve ||
+                          m.picks == TModePicks::kAllCurves;
     const int cases = count / (tangents ? 18 : 36);
     Rng own(seed * 1000 + 500 + static_cast<uint64_t>(m.number));
     for (int i = 0; i < cases; ++i, ++number) {

@@ -106,8 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
                      jg.S_Arc(0, 0, 5, 0, 90, 0, 0);
                      jg.S_Arc(0, 0, 5, 0, 90, -1e-10, 0);
                      jg.S_Arc(0, 0, 0, 0, 90, 1, 0);
+                     jg.S_Arc(0, 0, 5, 0, 90, 0, 0, TRealForm::kExact);
+                     jg.S_Circle(0, 0, 5e-11, TRealForm::kExact);
                    },
-                   {}}),
+                   {}},
+        // A held curve's own numbers come back as read; the angles are
+        // computed and keep 15 digits.
+        EntityCase{"CircleOfAHeldCurve",
+                   [](TJGdata& jg) { jg.S_Circle(0.1 + 0.2, 2, 5, TRealForm::kExact); },
+                   {"ci 0.30000000000000004 2 5"}},
+        EntityCase{"ArcOfAHeldCurve",
+                   [](TJGdata& jg) {
+                     jg.S_Arc(0.1 + 0.2, 0, 5, 100.0 / 3, 90, 0.5, -140.26505038835353,
+                              TRealForm::kExact);
+                   },
+                   {"ci 0.30000000000000004 0 5 33.3333333333333 90 0.5 -140.26505038835353"}},
+        EntityCase{"ArcOfAHeldCurveRounded",
+                   [](TJGdata& jg) {
+                     jg.S_Arc(0.1 + 0.2, 0, 5, 10, 20, -0.5, 30, TRealForm::kRounded);
+                   },
+                   {"ci 0.3 0 5 10 20 -0.5 30"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,6 +305,8 @@ TEST(EntityOutput, NonFiniteNumberDropsTheEntity) {
       [](TJGdata& jg, double v) { jg.S_Mark(0, 0, 1, v, 1); },
       [](TJGdata& jg, double v) { jg.S_Circle(0, 0, v); },
       [](TJGdata& jg, double v) { jg.S_Arc(0, 0, 5, 0, 90, 1, v); },
+      [](TJGdata& jg, double v) { jg.S_Circle(0, v, 1, TRealForm::kExact); },
+      [](TJGdata& jg, double v) { jg.S_Arc(0, 0, 5, v, 90, 1, 0, TRealForm::kExact); },
       [](TJGdata& jg, double v) { jg.S_Text(1, v, 0, 1, 0, u"a"); },
       [](TJGdata& jg, double v) { jg.S_Dim(0, 0, 1, 0, 0, v, 1, 0, u"a"); },
       [](TJGdata& jg, double v) { jg.S_Dim(0, 0, v, 0, 0, 0, 1, 0, u""); },

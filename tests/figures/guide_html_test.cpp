@@ -3,6 +3,7 @@
 // figure after it, and the page needs nothing from outside.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,8 +66,23 @@ TEST(GuideHtml, PutsEachFigureAfterItsMode) {
 
 // The text guide gives the range of the mode numbers where it tells how
 // the tool is started.
+// The mode numbers as the guide gives them: each run of consecutive
+// numbers as "first〜last", the runs joined by "、" (1〜10、13).
+std::string ModeRanges(const std::vector<int>& modes) {
+  std::string text;
+  for (std::size_t i = 0; i < modes.size();) {
+    std::size_t last = i;
+    while (last + 1 < modes.size() && modes[last + 1] == modes[last] + 1) ++last;
+    if (!text.empty()) text += "、";
+    text += std::to_string(modes[i]);
+    if (last > i) text += "〜" + std::to_string(modes[last]);
+    i = last + 1;
+  }
+  return text;
+}
+
 TEST(GuideHtml, TextGivesTheRangeOfTheModes) {
-  const std::string range = "（1〜" + std::to_string(ToolModes().back()) + "）";
+  const std::string range = "（" + ModeRanges(ToolModes()) + "）";
   EXPECT_NE(GuideText().find("「モード番号」" + range), std::string::npos) << range;
 }
 

@@ -21,9 +21,17 @@ struct TTangentSegment;
 
 // What a mode's entry condition asks of the picks: a circle or arc (the
 // first is taken), two of them, a line, a line that can be edited (its
-// other picks can be given back as they were), or a line and a circle or
-// arc (the first of each).
-enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine, kLineAndCurve };
+// other picks can be given back as they were), a line and a circle or arc
+// (the first of each); kAllCurves: two or more circles or arcs, every one
+// taken.
+enum class TModePicks {
+  kCurve,
+  kTwoCurves,
+  kLine,
+  kEditableLine,
+  kLineAndCurve,
+  kAllCurves
+};
 
 // Why a mode run wrote nothing back, leaving the exchange file as it was;
 // kNone: the run was accepted.
@@ -35,6 +43,7 @@ enum class TRefusal {
   kPicksNotRestorable,  // a line edit could not give every pick back exactly
   kZeroLengthLine,   // the line to edit or to measure from has no length
   kNothingLeft,      // the line edit would leave no line
+  kNoBelt,           // fewer than two usable curves, or all one curve
 };
 
 // The indicated points a mode reads, by number; 0 fills unused places.
@@ -138,6 +147,7 @@ class TForm1 : public platform::DialogHandlers {
   TRefusal CommonTangentsContactToContact();
   TRefusal TangentsAtAngleToLine();
   TRefusal NormalsFromIndicatedPoint();
+  TRefusal BeltAroundPicks();
   // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
   // segments between their ends.
   TRefusal TangentsFromPoint2(bool segments);

@@ -5,9 +5,9 @@
 // all follow it, so that a new mode is one row here. A run whose points
 // were not all delivered by the host, or whose picks do not suit its mode,
 // writes nothing, and so does a construction that refuses (a line edit that
-// would leave nothing). Mode 5 only removes the picked entities; a line edit
-// also needs every other pick to be given back as it was, and the edited
-// line's bits to be given to its pieces.
+// would leave nothing, a belt of picks that have none). Mode 5 only removes
+// the picked entities; a line edit also needs every other pick to be given
+// back as it was, and the edited line's bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 #include "tool/form/refusals.h"
@@ -33,6 +33,7 @@ std::span<const TForm1::ModeRow> TForm1::Modes() {
       {10, TModePicks::kTwoCurves, {}, &TForm1::CommonTangentsContactToContact},
       {11, TModePicks::kLineAndCurve, {}, &TForm1::TangentsAtAngleToLine},
       {12, TModePicks::kCurve, {2}, &TForm1::NormalsFromIndicatedPoint},
+      {13, TModePicks::kAllCurves, {}, &TForm1::BeltAroundPicks},
   };
   return kModes;
 }
@@ -83,6 +84,7 @@ bool TForm1::EntryHolds(TModePicks picks) const {
     case TModePicks::kEditableLine: return LinePicked() && PicksWriteBack();
     case TModePicks::kLineAndCurve:
       return LinePicked() && FirstPickedCurve(*JG).has_value();
+    case TModePicks::kAllCurves: return PickedCurves(*JG).size() >= 2;
   }
   return false;
 }

@@ -38,6 +38,16 @@ std::optional<TCurvePair> PickedCurvePair(const TJGdata& jg) {
                     FirstArcBeforeFirstCircle(jg)};
 }
 
+std::vector<TCurve> PickedCurves(const TJGdata& jg) {
+  std::vector<TCurve> curves;
+  for (int32_t i = 0; i < jg.EntN; ++i) {
+    const TJwwEntNo& e = jg.EntNo[i];
+    if (e.yn == kKindCircle) curves.push_back(CurveOf(jg.EntCirc[e.no]));
+    if (e.yn == kKindArc) curves.push_back(CurveOf(jg.EntArc[e.no]));
+  }
+  return curves;
+}
+
 double TangentReachOf(const TJGdata& jg) {
   const bool group = jg.CurLGrp >= 0 && jg.CurLGrp < kLayerNumbers;
   const double scale = jg.Zusun || !group ? 1.0 : jg.LGrpScale[jg.CurLGrp];

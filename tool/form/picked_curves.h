@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "tool/geometry/curve.h"
@@ -24,6 +25,10 @@ struct TCurvePair {
 // two arcs, or the first circle and the first arc when both kinds were
 // picked; nothing with fewer than two curves.
 std::optional<TCurvePair> PickedCurvePair(const TJGdata& jg);
+
+// Every picked circle and arc, in the order the host handed them over (an
+// arc as its whole curve): the curves of the belt.
+std::vector<TCurve> PickedCurves(const TJGdata& jg);
 
 // How far the tangent lines of a run reach to either side of their
 // contacts, in the file's units (TangentReach): the sheet's width plus

@@ -34,6 +34,9 @@ std::u16string PicksMessage(TModePicks picks) {
       return u"編集する線が選ばれていません。線を１本選んでから実行してください。";
     case TModePicks::kLineAndCurve:
       return u"線と円・円弧・楕円が選ばれていません。線を１本と円・円弧・楕円を１つ選んでから実行してください。";
+    case TModePicks::kAllCurves:
+      return u"円・円弧・楕円が２つ以上選ばれていません。円・円弧・楕円を２つ以上選んでから"
+             u"実行してください。";
   }
   return {};
 }
@@ -50,6 +53,7 @@ std::vector<TRefusal> RefusalsOf(const TModeEntry& mode) {
   }
   // A mode that measures its angle from the picked line needs a direction.
   if (mode.picks == TModePicks::kLineAndCurve) reasons.push_back(TRefusal::kZeroLengthLine);
+  if (mode.picks == TModePicks::kAllCurves) reasons.push_back(TRefusal::kNoBelt);
   return reasons;
 }
 
@@ -72,6 +76,9 @@ std::u16string RefusalMessage(TRefusal reason, const TModeEntry& mode) {
       return u"選んだ線の長さが 0 です。長さのある線を選んでから実行してください。";
     case TRefusal::kNothingLeft:
       return u"この指示点では線が残りません。指示点を指示し直してから実行してください。";
+    case TRefusal::kNoBelt:
+      return u"ベルトで囲める円・円弧・楕円が１つしかありません。大きさのある別々の円・円弧・"
+             u"楕円を２つ以上選んでから実行してください。";
   }
   return {};
 }

@@ -10,7 +10,8 @@
 
 // The reasons a run of `mode` can refuse for, in the order they are tested:
 // the exchange file, the indicated points, the picks, then what only a line
-// edit checks, or the length of the line a mode measures its angle from.
+// edit checks, the length of the line a mode measures its angle from, or
+// the belt (picks that have none).
 std::vector<TRefusal> RefusalsOf(const TModeEntry& mode);
 
 // The message of `reason` for a run of `mode`; empty for kNone.

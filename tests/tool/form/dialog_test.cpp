@@ -92,10 +92,10 @@ TEST_P(DialogParameters, ChooseBetweenModeRunAndDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DialogParameters,
-    ::testing::Values(ParameterCase{{}, 0, 0}, ParameterCase{{u"13"}, 0, 0},
+    ::testing::Values(ParameterCase{{}, 0, 0}, ParameterCase{{u"14"}, 0, 0},
                       ParameterCase{{u"0"}, 0, 0}, ParameterCase{{u"-1"}, 0, 0},
                       ParameterCase{{u"abc"}, 0, 0},
-                      ParameterCase{{u"13", u"45"}, 0, 45},
+                      ParameterCase{{u"14", u"45"}, 0, 45},
                       ParameterCase{{u"2"}, 2, 0},
                       ParameterCase{{u"1", u"abc"}, 1, 0},
                       ParameterCase{{u"8", u"-12.5"}, 8, -12.5},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{{u"9"}, 9, 0},
                       ParameterCase{{u"10", u"30"}, 10, 30},
                       ParameterCase{{u"11", u"90"}, 11, 90},
-                      ParameterCase{{u"12"}, 12, 0}));
+                      ParameterCase{{u"12"}, 12, 0}, ParameterCase{{u"13"}, 13, 0}));
 
 struct WidthCase {
   std::u16string text;

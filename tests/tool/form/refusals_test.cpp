@@ -93,6 +93,12 @@ const Refused kRefused[] = {
     {"Mode12WithoutFile", {u"12"}, "", TRefusal::kExchangeFile},
     {"Mode12WithoutPoint2", {u"12"}, kCircle, TRefusal::kPoints},
     {"Mode12WithALine", {u"12"}, kHeader + Crlf({"hp2 0 -20"}) + kLine, TRefusal::kPicks},
+    {"Mode13WithoutFile", {u"13"}, "", TRefusal::kExchangeFile},
+    {"Mode13WithOneCircle", {u"13"}, kCircle, TRefusal::kPicks},
+    {"Mode13WithOneCircleTwice", {u"13"}, kHeader + Crlf({"ci 0 0 10", "ci 0 0 10"}),
+     TRefusal::kNoBelt},
+    {"Mode13WithAZeroRadius", {u"13"}, kHeader + Crlf({"ci 0 0 10", "ci 30 0 0"}),
+     TRefusal::kNoBelt},
 };
 
 class RefusedRuns : public ::testing::TestWithParam<Refused> {};
@@ -164,6 +170,12 @@ TEST(RefusalMessage, SaysWhatWasWrongAndWhatToDo) {
        u"選んだ線の長さが 0 です。長さのある線を選んでから実行してください。"},
       {TRefusal::kNothingLeft, 7,
        u"この指示点では線が残りません。指示点を指示し直してから実行してください。"},
+      {TRefusal::kPicks, 13,
+       u"円・円弧・楕円が２つ以上選ばれていません。円・円弧・楕円を２つ以上選んでから"
+       u"実行してください。"},
+      {TRefusal::kNoBelt, 13,
+       u"ベルトで囲める円・円弧・楕円が１つしかありません。大きさのある別々の円・円弧・"
+       u"楕円を２つ以上選んでから実行してください。"},
       {TRefusal::kNone, 4, u""},
   };
   for (const auto& c : cases) {

@@ -176,4 +176,77 @@ inline double PointErrorInUlps(double x, double y, const Real& want_x,
          ulp;
 }
 
+// A printed line in 50 digits: its ends, its unit normal n (the ends'
+// direction turned a quarter left) and offset p = n.P1.
+struct PrintedLine {
+  Real x1, y1, x2, y2, nx, ny, p, length;
+  double rounding;  // half a unit in the 15th digit of its largest number
+};
+
+inline PrintedLine ExactLine(double x1, double y1, double x2, double y2) {
+  PrintedLine l{x1, y1, x2, y2, 0, 0, 0, 0, 0};
+  const Real dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+  l.length = sqrt(dx * dx + dy * dy);
+  l.nx = -dy / l.length;
+  l.ny = dx / l.length;
+  l.p = l.nx * l.x1 + l.ny * l.y1;
+  const double largest =
+      std::fmax(std::fmax(std::fabs(x1), std::fabs(y1)), std::fmax(std::fabs(x2), std::fabs(y2)));
+  l.rounding = Rounding(largest);
+  return l;
+}
+
+// The curve's points in 50 digits: a negative flatness is the mirrored
+// ellipse, the same points as its size.
+inline RefCurve ExactUnmirrored(const TCurve& c) {
+  return Exact(TCurve{c.cx, c.cy, c.r, std::fabs(c.he), std::fmod(c.ka, 360.0)});
+}
+
+// How far the line misses touching the curve, on the side that fits: the
+// distance between the line and the curve's tangent of the same normal, in
+// roundings of the line's ends carried to the contact: printed ends fix the
+// line's direction to their rounding over its length, so a contact D from
+// the middle may be off by that much more in proportion to D / half the
+// length.
+inline double TouchError(const PrintedLine& l, const RefCurve& c) {
+  const Real phi = atan2(l.ny, l.nx);
+  Real w, dw;
+  double best = HUGE_VAL;
+  for (const int side : {1, -1}) {
+    const Real normal = side == 1 ? phi : phi + Pi();
+    Width(c, normal, w, dw);
+    // The tangent with outward normal side * n lies at side * n.C + w.
+    const Real miss = abs(side * (l.nx * c.cx + l.ny * c.cy) + w - side * l.p);
+    Real x, y;
+    Contact(c, normal, x, y);
+    const Real mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+    const Real d = sqrt((x - mx) * (x - mx) + (y - my) * (y - my));
+    const double lever = std::fmax(1.0, (2 * d / l.length).convert_to<double>());
+    best = std::fmin(best, miss.convert_to<double>() / (l.rounding * lever));
+  }
+  return best;
+}
+
+// How far (x, y) lies from the curve, to first order: the curve's equation
+// (u/a)^2 + (v/b)^2 - 1 in its own frame over the length of its gradient,
+// which holds on flat ellipses too, where the contact of a given normal
+// slides far along the curve for a tiny turn of the normal.
+inline double OffCurve(const RefCurve& c, const Real& x, const Real& y) {
+  const Real ct = cos(c.tilt), st = sin(c.tilt);
+  const Real u = ct * (x - c.cx) + st * (y - c.cy);
+  const Real v = -st * (x - c.cx) + ct * (y - c.cy);
+  const Real f = u * u / (c.a * c.a) + v * v / (c.b * c.b) - 1;
+  const Real gu = 2 * u / (c.a * c.a), gv = 2 * v / (c.b * c.b);
+  return (abs(f) / sqrt(gu * gu + gv * gv)).convert_to<double>();
+}
+
+// The worst error of a run of checks, in roundings, and where it was.
+struct Worst {
+  double roundings = 0;
+  std::string what;
+  void Keep(double e, const std::string& w) {
+    if (e > roundings) roundings = e, what = w;
+  }
+};
+
 }  // namespace exact

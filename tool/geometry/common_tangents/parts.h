@@ -123,5 +123,35 @@ std::vector<TTangentSegment> PolishTangentsFromPoint(
     const TCurve& c, double px, double py,
     const std::vector<TCommonTangent>& tangents, TLineStart start);
 
+// The parameter angles (radians, -pi ... pi) of a common tangent's contacts:
+// t1 on curve 1 and t2 on curve 2, where the curve's point is its centre
+// plus (r cos t, r he sin t) turned by its tilt.
+struct TContactAngles {
+  double t1 = 0, t2 = 0;
+};
+
+// The contacts of the common tangents as parameter angles, each tangent
+// polished as PolishCommonTangents polishes it. The angles come from the
+// polished normal in double-double, so that a point computed at them lies
+// where the contact does to the last digits, on flat ellipses too, where
+// the angle of a rounded contact point would be off by far more. Where
+// double-double overflows, the angles of the tangent's own normal.
+// REQUIRES: positive flatness (Unmirrored), as CommonTangentNormals.
+std::vector<TContactAngles> PolishedContactAngles(
+    const TCurve& c1, const TCurve& c2,
+    const std::vector<TCommonTangent>& tangents);
+
+// The point of curve c at the parameter angle t_deg (degrees): the centre
+// plus (r cos t, r he sin t) turned by the tilt, computed in double-double
+// from the given numbers (a negative flatness as given) and rounded once;
+// in doubles where double-double overflows.
+void PointAtParameter(const TCurve& c, double t_deg, double& x, double& y);
+
+// True when the two curves are one (their support functions agree within
+// the rounding of the pair, kTouchRounding of PairMagnitude, all round):
+// CommonTangentNormals has nothing for them.
+// REQUIRES: as CommonTangentNormals.
+bool CurvesCoincide(const TCurve& c1, const TCurve& c2);
+
 // The point of curve c whose outward normal has the angle phi (radians).
 void PointOfNormal(const TCurve& c, double phi, double& x, double& y);

@@ -61,6 +61,18 @@ TMismatch Mismatch(const TCurveDd& k1, const TCurveDd& k2, const TDd& dx,
   return m;
 }
 
+// The parameter angle (radians, -pi ... pi) of the point of curve k whose
+// outward normal is n: that point is (a^2 p, b^2 q) / w in the curve's own
+// frame, (a cos t, b sin t), so cos t : sin t = a p : b q. Both products in
+// double-double: on a flat ellipse p is tiny where the normal crosses the
+// long axis, and its rounding in doubles would turn t by far more than the
+// printed digits.
+double ParameterAngle(const TCurveDd& k, const TNormal& n) {
+  TDd p, q, w;
+  Support(k, n, p, q, w);
+  return PortableAtan2(dd::ToDouble(q * k.b), dd::ToDouble(p * k.a));
+}
+
 // A unit vector along the tangent with outward normal n: the normal turned
 // a quarter turn counterclockwise, the way the line's first end lies from
 // its contact.
@@ -105,6 +117,15 @@ class TPair {
     Contact(k2_, tangent.inner ? TNormal{-n.x, -n.y} : n, x2, y2);
     return TTangentSegment{Rounded(x1, y1, x2, y2),
                            LineAt(x1, y1, n, start, 0, 0)};
+  }
+
+  // The parameter angles of the tangent's contacts on both curves after
+  // the polish (or at its own normal, where the polish is not kept).
+  TContactAngles Angles(const TCommonTangent& tangent, double max_turn) const {
+    const TNormal n = Polished(tangent, max_turn, kNewtonSteps);
+    return TContactAngles{
+        ParameterAngle(k1_, n),
+        ParameterAngle(k2_, tangent.inner ? TNormal{-n.x, -n.y} : n)};
   }
 
   // The tangent from curve 2, a point, after the polish: its line and the
@@ -196,6 +217,15 @@ TTangentSegment InDoubles(const TCurve& c1, const TCurve& c2,
   return TTangentSegment{s, TangentLineInDoubles(x, y, dir, other)};
 }
 
+// The parameter angle of the point of curve c whose outward normal has the
+// angle phi, in doubles: (cos t, sin t) is along (cos psi, he sin psi),
+// psi = phi - tilt.
+double ParameterAngleInDoubles(const TCurve& c, double phi) {
+  double s = 0, co = 1;
+  PortableSinCos(phi - DegToRad(c.ka), s, co);
+  return PortableAtan2(c.he * s, co);
+}
+
 bool Finite(const TTangentSegment& t) {
   return IsFinite(t.segment) && Finite(t.line.x) && Finite(t.line.y) &&
          Finite(t.line.u1x) && Finite(t.line.u1y);
@@ -238,4 +268,36 @@ std::vector<TTangentSegment> PolishTangentsFromPoint(
                       [&](const TCommonTangent& t, double turn) {
                         return pair.FromPoint(t, turn, start);
                       });
+}
+
+std::vector<TContactAngles> PolishedContactAngles(
+    const TCurve& c1, const TCurve& c2,
+    const std::vector<TCommonTangent>& tangents) {
+  const TPair pair(c1, c2);
+  std::vector<TContactAngles> out;
+  for (std::size_t i = 0; i < tangents.size(); ++i) {
+    const TCommonTangent& t = tangents[i];
+    TContactAngles a = pair.Angles(t, MaxTurn(tangents, i, kPolishTurn));
+    if (!std::isfinite(a.t1) || !std::isfinite(a.t2)) {
+      // Double-double overflowed: the angles of the tangent's own normal.
+      a = TContactAngles{ParameterAngleInDoubles(c1, t.phi),
+                         ParameterAngleInDoubles(c2, t.inner ? t.phi + kPi : t.phi)};
+    }
+    out.push_back(a);
+  }
+  return out;
+}
+
+void PointAtParameter(const TCurve& c, double t_deg, double& x, double& y) {
+  const TCurveDd k = ToDd(c);
+  TDd cos_t, sin_t;
+  TiltCosSin(t_deg, cos_t, sin_t);
+  const TDd u = cos_t * k.a, v = sin_t * k.b;
+  const TDd px = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
+  const TDd py = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
+  x = dd::ToDouble(px);
+  y = dd::ToDouble(py);
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, t_deg, x, y);
+  }
 }

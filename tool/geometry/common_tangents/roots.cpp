@@ -246,6 +246,11 @@ std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
   return normals;
 }
 
+bool CurvesCoincide(const TCurve& c1, const TCurve& c2) {
+  TPairFrame p;
+  return MakeFrame(c1, c2, p) && Coincident(p, NormalGrid(c1, c2));
+}
+
 void PointOfNormal(const TCurve& c, double phi, double& x, double& y) {
   // The contact with outward normal (cos psi, sin psi) in the curve's own
   // frame is r (cos psi, he^2 sin psi) / sqrt(cos^2 psi + he^2 sin^2 psi).
