@@ -50,14 +50,14 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  if (ZeroRadius(ar)) return;
+  if (ZeroRadius(ar) || ZeroFlatness(ah)) return;
   TJwwEntArc& e = AppendEntity(*this, pen_, EntArc, EntArcN, kKindArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
   e.sa = asa;
   e.ea = aea;
-  e.he = StoredFlatness(ah);
+  e.he = ah;
   e.ka = aka;
 }
 

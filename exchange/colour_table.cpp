@@ -11,13 +11,6 @@
 
 namespace {
 
-// Adds in 32-bit wrap-around arithmetic: positions have no upper bound, and an
-// overflow must not be undefined behaviour.
-int32_t AddWrapping(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) +
-                              static_cast<uint32_t>(b));
-}
-
 struct Rgb {
   int32_t r, g, b;
 };
@@ -64,15 +57,23 @@ int32_t ExchangeNumberAt(std::span<const TDialogListSegment> segments,
     }
     first += segments[k].count;
   }
-  return AddWrapping(position, segments.back().firstNumber - first);
+  return segments.back().firstNumber + (position - first);
 }
 
+// Position 0, and any position that is no entry of the list, is the host's
+// current one: a position read from a settings file of another version, or
+// typed by hand, selects nothing in the dialog and must not draw in a colour
+// no list offers.
 int32_t TJGdata::ConvCol(int32_t index) const {
-  return index <= 0 ? CurCol : ExchangeNumberAt(kColourSegments, index);
+  return index <= 0 || !IsListPosition(kColourSegments, index)
+             ? CurCol
+             : ExchangeNumberAt(kColourSegments, index);
 }
 
 int32_t TJGdata::ConvLtp(int32_t index) const {
-  return index <= 0 ? CurLtp : ExchangeNumberAt(kLineTypeSegments, index);
+  return index <= 0 || !IsListPosition(kLineTypeSegments, index)
+             ? CurLtp
+             : ExchangeNumberAt(kLineTypeSegments, index);
 }
 
 int32_t TJGdata::ExchangeNumber(int32_t value, int32_t mode,

@@ -180,9 +180,16 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 
 // One segment is a plain line; two or more form a "pl" ... "#" group. The
 // store is kept, so a second call writes it again.
+// The group's brackets follow the segments S_Line draws, not those stored:
+// "pl" and "#" with nothing between them would be an empty polyline.
 void TJGdata::S_PLine() {
-  if (t_PLineN == 0) return;
-  const bool group = t_PLineN >= 2;
+  int32_t drawn = 0;
+  for (int32_t i = 0; i < t_PLineN && drawn < 2; ++i) {
+    const TJwwPLine& s = t_PLine[i];
+    if (LineDrawn(s.x1, s.y1, s.x2, s.y2, real_form_, real_form_)) ++drawn;
+  }
+  if (drawn == 0) return;
+  const bool group = drawn >= 2;
   if (group) S_PLineStart();
   for (int32_t i = 0; i < t_PLineN; ++i) {
     const TJwwPLine& s = t_PLine[i];

@@ -43,9 +43,12 @@ void TJGdata::PrepareTextType(int32_t& mjs, double& mw, double& mh,
   }
 }
 
-// An empty name or "<>" stands for the host's current font.
+// An empty name or "<>" stands for the host's current font; when the host
+// named none, for the font in force (after S_Init the default font), so
+// that no font line ever names no font.
 std::u16string_view TJGdata::PreparedFont(std::u16string_view fnt) const {
-  return fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt;
+  if (!fnt.empty() && fnt != u"<>") return fnt;
+  return CurFont.empty() ? std::u16string_view(pen_.w_Font) : std::u16string_view(CurFont);
 }
 
 int32_t TJGdata::PreparedCc(int32_t mbs) {

@@ -176,6 +176,8 @@ void ExchangeReader::IndicatedPoint(int32_t) {
 }
 
 void ExchangeReader::NextPointNumber(int32_t) {
-  // hhp<number>[ln|ci|ch]: the number goes to the next entity.
-  pen_.w_IPNo = StrToIntSafe(SplitPointNumber(Code(), 3, false).digits);
+  // hhp<number>[ln|ci|ch]: the number goes to the next entity; one that
+  // names no indicated point (outside 1 ... 99) names none.
+  const int32_t k = StrToIntSafe(SplitPointNumber(Code(), 3, false).digits);
+  pen_.w_IPNo = k >= 1 && k <= kMaxIndicatedPoint ? k : 0;
 }

@@ -143,16 +143,17 @@ bool TJGdata::WriteGrouped(const TReemitOverrides& o) {
       S_EntPLine(e.no, EntN, crv, o.lgrp, o.lay, o.col, o.scol, o.ltp, o.wid);
     }
   }
-  // Pass 2: each curve number as one bracketed polyline, its segments in
-  // sequence order; Escape is polled once per curve number, gaps included.
+  // Pass 2: each curve number that has lines, upwards, as one bracketed
+  // polyline of its segments in sequence order; Escape is polled once per
+  // polyline. Numbers without lines cost nothing, however large.
   const std::vector<TCurveLine> curve_lines = CurveLinesBut(-1);
-  const int32_t last_curve = curve_lines.empty() ? 0 : curve_lines.back().crv;
   const TCurveLine* g = curve_lines.data();
   const TCurveLine* const end = g + curve_lines.size();
-  for (int32_t j = 1; j <= last_curve; ++j) {
+  while (g != end) {
     if (EscPressed()) return false;
+    const int32_t crv = g->crv;
     const TCurveLine* const curve_end =
-        std::find_if(g, end, [j](const TCurveLine& l) { return l.crv != j; });
+        std::find_if(g, end, [crv](const TCurveLine& l) { return l.crv != crv; });
     WriteCurve(g, curve_end, o);
     g = curve_end;
   }
