@@ -41,7 +41,7 @@ void TOutputLines::Append(std::string_view utf8) {
   const size_t start = block.size();
   block.append(utf8);
   std::replace_if(block.begin() + static_cast<std::ptrdiff_t>(start), block.end(),
-                  [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+                  exchange_line::BreaksLine<char>, ' ');
   block += "\r\n";
   lines_.push_back({static_cast<uint32_t>(blocks_.size() - 1), static_cast<uint32_t>(block.size())});
 }

@@ -11,23 +11,16 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/entity_rules.h"
+#include "exchange/line_fields.h"
 #include "exchange/text_types.h"
 #include "platform/Encoding.h"
 #include "platform/text_units.h"
 
 using namespace entity_rules;
 
-namespace {
-
-bool HasLineBreakOrNul(std::u16string_view text) {
-  return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
-}
-
-}  // namespace
-
 bool TJGdata::OutputCarries(std::u16string_view text) const {
   // The output keeps no CR, LF or NUL: each would split or end its line.
-  if (HasLineBreakOrNul(text)) return false;
+  if (std::any_of(text.begin(), text.end(), exchange_line::BreaksLine<char16_t>)) return false;
   if (platform::IsAscii(text)) return true;
   if (MojiCode) return platform::Utf8ToUtf16(platform::Utf16ToUtf8(text)) == text;
   return platform::AnsiToUtf16(platform::Utf16ToAnsi(text)) == text;

@@ -5,9 +5,10 @@
 // curves. Modes 9 and 10 find the tangents of modes 3 and 4 and draw each
 // as the segment between its ends (point 2 and the contact, or the two
 // contacts), and as mode 3 or 4 draws it where that segment has no length.
-// Each writes "bz" first when the drawing has it; modes 1 to 3 and 9 write
-// the pen state only when they have lines to draw, modes 4 and 10 before
-// any geometry.
+// Each writes "bz" first when the drawing has it, then the pen state: modes
+// 1, 2, 4 and 10 as soon as their curves are usable, modes 3 and 9 once the
+// point has tangents; so the pen lines may stand with no line after them
+// (a tangent whose segment is not drawn, curves without common tangents).
 #include <optional>
 
 #include "tool/form/Unit1.h"

@@ -22,7 +22,7 @@ namespace {
 using dd::TDd;
 
 // pi/180 as a double-double (the rounded value and the rest).
-constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
+constexpr TDd kRadPerDeg{kPi / 180, kRadPerDegTail};
 // Newton steps: the first brings the search's zero (within about 1e-10
 // radians) to within the rounding of a double, the second settles it.
 constexpr int kNewtonSteps = 2;
