@@ -11,7 +11,7 @@
 #include "tests/support/tangent_directions.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace fixed_budget {
 

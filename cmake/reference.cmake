@@ -9,10 +9,7 @@ if(NOT M517_DOXYGEN)
   return()
 endif()
 
-set(inputs)
-foreach(header IN LISTS M517_KIT_HEADERS M517_KIT_FOLDER_HEADERS)
-  list(APPEND inputs ${PROJECT_SOURCE_DIR}/${header})
-endforeach()
+set(inputs ${M517_KIT_HEADERS})
 list(JOIN inputs " " inputs_text)
 set(doxyfile ${PROJECT_BINARY_DIR}/reference/Doxyfile)
 file(CONFIGURE OUTPUT ${doxyfile} @ONLY CONTENT [[

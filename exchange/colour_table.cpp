@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "exchange/data_private.h"
 #include "exchange/dialog_lists.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 
@@ -64,25 +65,27 @@ int32_t ExchangeNumberAt(std::span<const TDialogListSegment> segments,
 // current one: a position read from a settings file of another version, or
 // typed by hand, selects nothing in the dialog and must not draw in a colour
 // no list offers.
-int32_t TJGdata::ConvCol(int32_t index) const {
+namespace colour_table {
+
+int32_t ConvCol(const TJGdata& d, int32_t index) {
   return index <= 0 || !IsListPosition(kColourSegments, index)
-             ? CurCol
+             ? d.CurCol
              : ExchangeNumberAt(kColourSegments, index);
 }
 
-int32_t TJGdata::ConvLtp(int32_t index) const {
+int32_t ConvLtp(const TJGdata& d, int32_t index) {
   return index <= 0 || !IsListPosition(kLineTypeSegments, index)
-             ? CurLtp
+             ? d.CurLtp
              : ExchangeNumberAt(kLineTypeSegments, index);
 }
 
-int32_t TJGdata::ExchangeNumber(int32_t value, int32_t mode,
-                                ListConversion convert) const {
-  return mode == kListPositionMode ? (this->*convert)(value) : value;
+int32_t ExchangeNumber(const TJGdata& d, int32_t value, int32_t mode,
+                       ListConversion convert) {
+  return mode == kListPositionMode ? convert(d, value) : value;
 }
 
 // A colour of neither table has no RGB value: 0.
-int32_t TJGdata::SxfRGB(int32_t n) {
+int32_t SxfRGB(int32_t n) {
   if (const int32_t k = PlaceIn(kColourSegments[0], kLineColours.size(), n); k >= 0) {
     return Packed(kLineColours[k]);
   }
@@ -91,3 +94,5 @@ int32_t TJGdata::SxfRGB(int32_t n) {
   }
   return 0;
 }
+
+}  // namespace colour_table

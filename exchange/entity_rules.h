@@ -14,7 +14,7 @@
 
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace entity_rules {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace exchange_line {

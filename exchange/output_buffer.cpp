@@ -4,9 +4,11 @@
 // and the drawing area.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/line_fields.h"
 #include "platform/Encoding.h"
 
@@ -19,18 +21,37 @@ constexpr size_t kBlockBytes = size_t{1} << 20;
 
 }  // namespace
 
-std::string_view TOutputLines::Bytes(size_t i) const {
-  const Line& line = lines_[i];
-  const size_t start = i > 0 && lines_[i - 1].block == line.block ? lines_[i - 1].end : 0;
-  return std::string_view(blocks_[line.block]).substr(start, line.end - start);
-}
+struct TOutputLines::Store {
+  struct Line {
+    uint32_t block, end;  // its block, and its end there (after its CR LF)
+  };
+  std::vector<std::string> blocks_;
+  std::vector<Line> lines_;
+
+  // The bytes of line i, its CR LF included.
+  std::string_view Bytes(size_t i) const {
+    const Line& line = lines_[i];
+    const size_t start = i > 0 && lines_[i - 1].block == line.block ? lines_[i - 1].end : 0;
+    return std::string_view(blocks_[line.block]).substr(start, line.end - start);
+  }
+};
+
+TOutputLines::TOutputLines() : store_(std::make_unique<Store>()) {}
+
+TOutputLines::~TOutputLines() = default;
+
+size_t TOutputLines::size() const { return store_->lines_.size(); }
+
+bool TOutputLines::empty() const { return store_->lines_.empty(); }
 
 std::u16string TOutputLines::operator[](size_t i) const {
-  const std::string_view line = Bytes(i);
+  const std::string_view line = store_->Bytes(i);
   return platform::Utf8ToUtf16(line.substr(0, line.size() - 2));
 }
 
 void TOutputLines::Append(std::string_view utf8) {
+  std::vector<std::string>& blocks_ = store_->blocks_;
+  std::vector<Store::Line>& lines_ = store_->lines_;
   const size_t room = utf8.size() + 2;
   if (blocks_.empty() || blocks_.back().size() + room > blocks_.back().capacity()) {
     const size_t next =
@@ -47,6 +68,8 @@ void TOutputLines::Append(std::string_view utf8) {
 }
 
 void TOutputLines::Truncate(size_t n) {
+  std::vector<std::string>& blocks_ = store_->blocks_;
+  std::vector<Store::Line>& lines_ = store_->lines_;
   if (n >= lines_.size()) return;
   lines_.resize(n);
   blocks_.resize(n == 0 ? 0 : lines_.back().block + 1);
@@ -54,19 +77,20 @@ void TOutputLines::Truncate(size_t n) {
 }
 
 void TOutputLines::Release() {
-  std::vector<std::string>().swap(blocks_);
-  std::vector<Line>().swap(lines_);
+  std::vector<std::string>().swap(store_->blocks_);
+  std::vector<Store::Line>().swap(store_->lines_);
 }
 
 void TOutputLines::ForEachPiece(size_t first, size_t last,
                                 const std::function<void(std::string_view piece)>& take) const {
+  const Store& s = *store_;
   while (first < last) {
     // The lines first .. run - 1 lie in one block, one after the other.
     size_t run = first + 1;
-    while (run < last && lines_[run].block == lines_[first].block) ++run;
-    const std::string_view head = Bytes(first);
+    while (run < last && s.lines_[run].block == s.lines_[first].block) ++run;
+    const std::string_view head = s.Bytes(first);
     const char* const from = head.data();
-    const char* const to = blocks_[lines_[first].block].data() + lines_[run - 1].end;
+    const char* const to = s.blocks_[s.lines_[first].block].data() + s.lines_[run - 1].end;
     take(std::string_view(from, static_cast<size_t>(to - from)));
     first = run;
   }

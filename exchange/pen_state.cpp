@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "exchange/data_private.h"
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
+
+using namespace colour_table;
+using namespace pen_values;
 
 namespace {
 
@@ -58,7 +62,7 @@ void TPenState::Reset() {
   w_SlCol = 0;
 }
 
-void TJGdata::S_Init() { pen_.Reset(); }
+void TJGdata::S_Init() { private_->pen.Reset(); }
 
 void TJGdata::S_Zusun() {
   if (Zusun) SendMem(u"bz");
@@ -72,35 +76,35 @@ void TJGdata::S_CurLGrpLay() {
 // Re-arms the layer, so an "lg" line is always followed by an "ly" line.
 void TJGdata::S_LGrp(int32_t lgrp) {
   lgrp = TPenState::InLayerRange(lgrp);
-  WhenChanged(pen_.w_FlgLGrp, lgrp == pen_.LGrp(), [&] {
+  WhenChanged(private_->pen.w_FlgLGrp, lgrp == private_->pen.LGrp(), [&] {
     SendMem(CodeAnd(u"lg", HexDigit(lgrp)));
-    pen_.SetLGrp(lgrp);
-    pen_.w_FlgLay = true;
+    private_->pen.SetLGrp(lgrp);
+    private_->pen.w_FlgLay = true;
   });
 }
 
 void TJGdata::S_Lay(int32_t lay) {
   lay = TPenState::InLayerRange(lay);
-  WhenChanged(pen_.w_FlgLay, lay == pen_.Lay(), [&] {
+  WhenChanged(private_->pen.w_FlgLay, lay == private_->pen.Lay(), [&] {
     SendMem(CodeAnd(u"ly", HexDigit(lay)));
-    pen_.SetLay(lay);
+    private_->pen.SetLay(lay);
   });
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
-  WhenChanged(pen_.w_FlgCol, col == pen_.w_Col, [&] {
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
+  WhenChanged(private_->pen.w_FlgCol, col == private_->pen.w_Col, [&] {
     SendMem(CodeAnd(u"lc", IntStr(col)));
-    pen_.w_Col = col;
-    pen_.w_FlgSCol = false;
+    private_->pen.w_Col = col;
+    private_->pen.w_FlgSCol = false;
   });
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
-  ltp = ExchangeNumber(ltp, mode, &TJGdata::ConvLtp);
-  WhenChanged(pen_.w_FlgLtp, ltp == pen_.w_Ltp, [&] {
+  ltp = ExchangeNumber(*this, ltp, mode, &ConvLtp);
+  WhenChanged(private_->pen.w_FlgLtp, ltp == private_->pen.w_Ltp, [&] {
     SendMem(CodeAnd(u"lt", IntStr(ltp)));
-    pen_.w_Ltp = ltp;
+    private_->pen.w_Ltp = ltp;
   });
 }
 
@@ -108,10 +112,10 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 // not expect one back.
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;
-  wid = PreparedWidth(wid);
-  WhenChanged(pen_.w_FlgWid, wid == pen_.w_Wid, [&] {
+  wid = PreparedWidth(*this, wid);
+  WhenChanged(private_->pen.w_FlgWid, wid == private_->pen.w_Wid, [&] {
     SendMem(CodeAnd(u"lw", IntStr(wid)));
-    pen_.w_Wid = wid;
+    private_->pen.w_Wid = wid;
   });
 }
 
@@ -119,49 +123,49 @@ void TJGdata::S_Wid(int32_t wid) {
 // not written and leave the pen, its force flag included, as it is.
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
                     int32_t mode) {
-  PrepareTextType(mjs, mw, mh, md, col, mode);
+  PrepareTextType(*this, mjs, mw, mh, md, col, mode);
   if (mjs == 0 && !exchange_line::AllFinite({mw, mh, md})) return;
   const bool sizes_same =
-      mw == pen_.w_MjsW && mh == pen_.w_MjsH && md == pen_.w_MjsD && col == pen_.w_MjsC;
-  WhenChanged(pen_.w_FlgMjs, mjs == pen_.w_Mjs && (mjs != 0 || sizes_same), [&] {
+      mw == private_->pen.w_MjsW && mh == private_->pen.w_MjsH && md == private_->pen.w_MjsD && col == private_->pen.w_MjsC;
+  WhenChanged(private_->pen.w_FlgMjs, mjs == private_->pen.w_Mjs && (mjs != 0 || sizes_same), [&] {
     if (mjs == 0) {
       std::string& line = exchange_line::StartLine("cn0");
-      exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)}, real_form_);
+      exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)}, private_->real_form);
       SendMemUtf8(line);
-      pen_.w_MjsW = mw;
-      pen_.w_MjsH = mh;
-      pen_.w_MjsD = md;
-      pen_.w_MjsC = col;
+      private_->pen.w_MjsW = mw;
+      private_->pen.w_MjsH = mh;
+      private_->pen.w_MjsD = md;
+      private_->pen.w_MjsC = col;
     } else {
       SendMem(CodeAnd(u"cn", IntStr(mjs)));
     }
-    pen_.w_Mjs = mjs;
+    private_->pen.w_Mjs = mjs;
   });
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = PreparedCc(mbs);
-  WhenChanged(pen_.w_FlgMbs, mbs == pen_.w_Mbs, [&] {
+  WhenChanged(private_->pen.w_FlgMbs, mbs == private_->pen.w_Mbs, [&] {
     SendMem(CodeAnd(u"cc", IntStr(mbs)));
-    pen_.w_Mbs = mbs;
+    private_->pen.w_Mbs = mbs;
   });
 }
 
 // The double quote makes the reader take the rest of the line, spaces
 // included, as the font name.
 void TJGdata::S_Font(std::u16string_view fnt) {
-  const std::u16string_view font = PreparedFont(fnt);
-  WhenChanged(pen_.w_FlgFont, font == pen_.w_Font, [&] {
-    pen_.w_Font = font;
-    SendMem(CodeAnd(u"cn\"$", pen_.w_Font));
+  const std::u16string_view font = PreparedFont(*this, fnt);
+  WhenChanged(private_->pen.w_FlgFont, font == private_->pen.w_Font, [&] {
+    private_->pen.w_Font = font;
+    SendMem(CodeAnd(u"cn\"$", private_->pen.w_Font));
   });
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
-  WhenChanged(pen_.w_FlgPCol, col == pen_.w_PtCol, [&] {
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
+  WhenChanged(private_->pen.w_FlgPCol, col == private_->pen.w_PtCol, [&] {
     SendMem(CodeAnd(u"pn", IntStr(col)));
-    pen_.w_PtCol = col;
+    private_->pen.w_PtCol = col;
   });
 }
 
@@ -169,12 +173,12 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 // same only when both are.
 void TJGdata::S_SCol(int32_t col) {
   col = PreparedRgb(col);
-  const bool same = col == pen_.w_SlCol && !pen_.w_FlgCol && pen_.w_Col == kRgbColour;
-  WhenChanged(pen_.w_FlgSCol, same, [&] {
+  const bool same = col == private_->pen.w_SlCol && !private_->pen.w_FlgCol && private_->pen.w_Col == kRgbColour;
+  WhenChanged(private_->pen.w_FlgSCol, same, [&] {
     SendMem(CodeAnd(u"lc10 ", IntStr(col)));
-    pen_.w_SlCol = col;
-    pen_.w_Col = kRgbColour;
-    pen_.w_FlgCol = false;
+    private_->pen.w_SlCol = col;
+    private_->pen.w_Col = kRgbColour;
+    private_->pen.w_FlgCol = false;
   });
 }
 
@@ -183,7 +187,7 @@ void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
 }
 
 void TJGdata::S_ColRGB(int32_t col, int32_t mode, int32_t rgb) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
   if (col == kRgbColour) {
     S_SCol(rgb);
   } else {

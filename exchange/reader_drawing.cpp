@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "exchange/reader.h"
-#include "exchange/sizes.h"
+#include "JwwGaibu/sizes.h"
 
 void ExchangeReader::FileName(int32_t) {
   // The first five units go, wherever "file=" stands in t0; the equals sign

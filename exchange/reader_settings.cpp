@@ -3,8 +3,8 @@
 // point colour, polyline and dimension brackets and indicated points.
 #include "exchange/defaults.h"
 #include "exchange/reader.h"
-#include "exchange/sizes.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/sizes.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/hex_digit.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "figures/scene.h"
 
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace figures {
 namespace {

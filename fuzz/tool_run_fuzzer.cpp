@@ -12,7 +12,7 @@
 #include "fuzz_input.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

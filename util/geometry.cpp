@@ -3,7 +3,7 @@
 // points, tolerant comparison and the intersection of two circles.
 #include <cmath>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

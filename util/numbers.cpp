@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/hex_digit.h"
 
 namespace {

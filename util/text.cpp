@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text_units.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 int32_t StrLen(std::u16string_view s) { return static_cast<int32_t>(s.size()); }
 

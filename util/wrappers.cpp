@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 bool FileExistsSafe(const std::u16string& name) {
   return platform::IsRegularFile(name);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tests/support/probe.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tests/support/exchange_fixtures.h"
 
 namespace {

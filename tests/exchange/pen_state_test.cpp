@@ -8,7 +8,7 @@
 #include <limits>
 #include <ostream>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/defaults.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "tests/support/exchange_fixtures.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/probe.h"
 
 namespace {

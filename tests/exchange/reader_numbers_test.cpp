@@ -17,7 +17,7 @@
 #include <system_error>
 
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/append_entity.h"
 #include "platform/Keyboard.h"
 #include "tests/support/exchange_fixtures.h"

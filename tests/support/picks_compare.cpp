@@ -9,7 +9,7 @@
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tool/geometry/tangents_from_point.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 // Direction (radians, 0 <= d < pi) from (px, py) to (x, y).
 inline double HalfTurnDirection(double px, double py, double x, double y) {

@@ -13,7 +13,7 @@
 #include <numbers>
 #include <string>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

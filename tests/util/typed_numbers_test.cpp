@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Keyboard.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

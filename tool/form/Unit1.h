@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 

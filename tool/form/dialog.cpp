@@ -6,7 +6,7 @@
 
 #include "exchange/dialog_lists.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

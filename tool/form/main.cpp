@@ -1,7 +1,7 @@
 // Program entry of m517: shows the form, which runs a mode and ends, or runs
 // the settings dialog until it is closed; then closes the form. Without a
 // display the dialog counts as closed by its close box. Exit code 0.
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
 #include "platform/Dialog.h"
 #include "tool/form/Unit1.h"
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tool/geometry/curve.h"
 
 // The first picked circle (flatness 1, no tilt), else the first picked arc;

@@ -9,7 +9,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 void TForm1::OpenDatFile() {
   Form.Left = TSettingsDefaults::kLeft;

@@ -15,7 +15,7 @@
 #include "tool/geometry/common_tangents.h"
 
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/Encoding.h"
 #include "tests/support/e2e.h"
 #include "tests/support/picks_compare.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

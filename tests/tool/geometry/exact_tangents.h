@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tool/geometry/curve.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace exact {
 

@@ -8,7 +8,7 @@
 
 #include "tool/geometry/common_tangents/parts.h"
 #include "util/portable_trig.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

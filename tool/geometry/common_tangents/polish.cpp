@@ -13,7 +13,7 @@
 
 #include "tool/geometry/common_tangents/double_double.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

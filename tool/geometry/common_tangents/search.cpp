@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

@@ -7,11 +7,18 @@
 /// Escape key) but keep none of their own. Positions count UTF-16 units
 /// from 0. Coordinates are doubles in drawing units with the y axis up;
 /// positive angles turn counterclockwise. No function throws.
+/// @ingroup myfunc
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+/// @defgroup myfunc MyFunc
+/// Helpers for tools and the library alike: numbers and texts as the
+/// exchange file writes them, zero-based text slicing, character classes,
+/// small platform wrappers, angles and plane geometry.
+/// @{
 
 /// @name Numbers and texts
 ///@{
@@ -258,3 +265,5 @@ int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
                         double& x2, double& y2);
 
 ///@}
+
+/// @}
