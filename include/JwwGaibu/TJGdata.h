@@ -331,7 +331,6 @@ class TJGdata {
   void WriteOutput(const std::function<void(std::string_view piece)>& write) const;
 
   ///@}
-  ///@}
   /// @name Entity commands
   /// Each writes its line(s) with the pen state as it is; set the pen first.
   /// An entity that cannot be drawn, or one with a number that is not
