@@ -31,11 +31,23 @@ std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
 // is due when its force flag is set or its value is not the one last
 // written (same false). write sends the line and records the value; the
 // flag is cleared after it.
+// Returns whether it wrote.
 template <class Write>
-void WhenChanged(bool& force, bool same, Write write) {
-  if (!force && same) return;
+bool WhenChanged(bool& force, bool same, Write write) {
+  if (!force && same) return false;
   write();
   force = false;
+  return true;
+}
+
+// A setting written as its code and the decimal number value ("lt5"),
+// under the change rule against the value last written, held.
+bool WriteNumber(TJGdata& d, std::u16string_view code, bool& force, int32_t& held,
+                 int32_t value) {
+  return WhenChanged(force, value == held, [&] {
+    d.SendMem(CodeAnd(code, IntStr(value)));
+    held = value;
+  });
 }
 
 }  // namespace
@@ -93,19 +105,13 @@ void TJGdata::S_Lay(int32_t lay) {
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
   col = ExchangeNumber(*this, col, mode, &ConvCol);
-  WhenChanged(private_->pen.w_FlgCol, col == private_->pen.w_Col, [&] {
-    SendMem(CodeAnd(u"lc", IntStr(col)));
-    private_->pen.w_Col = col;
-    private_->pen.w_FlgSCol = false;
-  });
+  TPenState& pen = private_->pen;
+  if (WriteNumber(*this, u"lc", pen.w_FlgCol, pen.w_Col, col)) pen.w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
   ltp = ExchangeNumber(*this, ltp, mode, &ConvLtp);
-  WhenChanged(private_->pen.w_FlgLtp, ltp == private_->pen.w_Ltp, [&] {
-    SendMem(CodeAnd(u"lt", IntStr(ltp)));
-    private_->pen.w_Ltp = ltp;
-  });
+  WriteNumber(*this, u"lt", private_->pen.w_FlgLtp, private_->pen.w_Ltp, ltp);
 }
 
 // Inert unless the host's file carried a width: a host that sent none does
@@ -113,10 +119,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;
   wid = PreparedWidth(*this, wid);
-  WhenChanged(private_->pen.w_FlgWid, wid == private_->pen.w_Wid, [&] {
-    SendMem(CodeAnd(u"lw", IntStr(wid)));
-    private_->pen.w_Wid = wid;
-  });
+  WriteNumber(*this, u"lw", private_->pen.w_FlgWid, private_->pen.w_Wid, wid);
 }
 
 // Type 0 also compares its sizes and colour. Sizes that are not finite are
@@ -145,10 +148,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = PreparedCc(mbs);
-  WhenChanged(private_->pen.w_FlgMbs, mbs == private_->pen.w_Mbs, [&] {
-    SendMem(CodeAnd(u"cc", IntStr(mbs)));
-    private_->pen.w_Mbs = mbs;
-  });
+  WriteNumber(*this, u"cc", private_->pen.w_FlgMbs, private_->pen.w_Mbs, mbs);
 }
 
 // The double quote makes the reader take the rest of the line, spaces
@@ -163,10 +163,7 @@ void TJGdata::S_Font(std::u16string_view fnt) {
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
   col = ExchangeNumber(*this, col, mode, &ConvCol);
-  WhenChanged(private_->pen.w_FlgPCol, col == private_->pen.w_PtCol, [&] {
-    SendMem(CodeAnd(u"pn", IntStr(col)));
-    private_->pen.w_PtCol = col;
-  });
+  WriteNumber(*this, u"pn", private_->pen.w_FlgPCol, private_->pen.w_PtCol, col);
 }
 
 // "lc10 value" sets the line colour as well as the RGB value, so it is the
