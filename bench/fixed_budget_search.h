@@ -11,6 +11,7 @@
 #include "tests/support/tangent_directions.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve.h"
+#include "tool/geometry/tangent_line.h"
 #include "JwwGaibu/MyFunc.h"
 
 namespace fixed_budget {
@@ -110,8 +111,8 @@ inline std::vector<TSegment> Lines(const TCurve& c1, const TCurve& c2,
     }
     const double dir = family2 ? SecondContactDirection(x, y, k)
                                : FirstContactDirection(x, y, k);
-    lines.push_back(family2 ? SegmentThrough(k.t2x, k.t2y, dir, dir + kPi, reach)
-                            : SegmentThrough(k.t1x, k.t1y, dir, dir + kPi, reach));
+    const double tx = family2 ? k.t2x : k.t1x, ty = family2 ? k.t2y : k.t1y;
+    lines.push_back(LineOf(TangentLineInDoubles(tx, ty, dir, dir + kPi), reach));
   };
   const auto differs = [](double a, double b) {
     const double d = std::fabs(a - b);

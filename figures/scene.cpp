@@ -4,6 +4,7 @@
 
 #include "JwwGaibu/JwwGaibu.h"
 #include "JwwGaibu/MyFunc.h"
+#include "tool/form/picked_curves.h"
 
 namespace figures {
 namespace {
@@ -70,8 +71,7 @@ std::vector<Shape> ShapesOf(const TJGdata& data, Role role) {
 Scene BuildScene(const TJGdata& before, const TJGdata& after,
                  bool removes_picked, bool unchanged) {
   Scene scene;
-  scene.sheet_width = before.ZumenXsize;
-  scene.sheet_height = before.ZumenYsize;
+  scene.tangent_reach = TangentReachOf(before);
   for (int32_t k = 1; k < static_cast<int32_t>(before.IPoints.size()); ++k) {
     const TJwwIndPoint& p = before.IPoints[k];
     if (p.flg) scene.points.push_back({k, p.x, p.y});

@@ -28,7 +28,9 @@ struct IndicatedPoint {
 };
 
 struct Scene {
-  double sheet_width = 0, sheet_height = 0;
+  // How far a tangent reaches to either side of its contact, in the file's
+  // units, as the tool computes it: lines at least this long are tangents.
+  double tangent_reach = 0;
   std::vector<Shape> before;  // the picked entities
   std::vector<Shape> after;   // kept, removed and drawn
   std::vector<IndicatedPoint> points;

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "figures/arc_points.h"
-#include "tool/geometry/curve.h"
 
 namespace figures {
 namespace {
@@ -61,7 +60,7 @@ void KeepProportion(Box& b) {
 }  // namespace
 
 Box FitView(const Scene& scene) {
-  const double reach = TangentReach(scene.sheet_width, scene.sheet_height);
+  const double reach = scene.tangent_reach;
   const double long_line = reach > 0 ? reach : std::numeric_limits<double>::infinity();
   Extent e;
   for (const Shape& s : scene.before) AddShape(s, long_line, e);

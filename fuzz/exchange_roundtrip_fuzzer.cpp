@@ -87,7 +87,12 @@ void CheckLineEdit(std::string_view input) {
   ReadExchange(in, input);
   if (!form.OKflag) {
     if (after != input) FailEdit("a refused run changed the exchange file", "");
-    if (in.EntLineN > 0 && WhyRefused(input, mode).empty()) FailEdit("refused picks that come back whole", "");
+    // An edit that would leave nothing of the line refuses whatever the picks.
+    const bool leavesNothing = form.Refusal == TRefusal::kNothingLeft ||
+                               form.Refusal == TRefusal::kZeroLengthLine;
+    if (in.EntLineN > 0 && !leavesNothing && WhyRefused(input, mode).empty()) {
+      FailEdit("refused picks that come back whole", "");
+    }
     return;
   }
   TJGdata out;

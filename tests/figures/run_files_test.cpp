@@ -57,14 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"UnchangedFileDrawsNothing", kLineAndCircle, kLineAndCircle,
                 {Role::Kept, Role::Kept}}));
 
-TEST(SceneOfRun, TakesTheIndicatedPointsAndTheSheet) {
+TEST(SceneOfRun, TakesTheIndicatedPointsAndTheTangentReach) {
   const figures::Scene scene = figures::SceneOfRun(kPickedLine, "hd\r\n");
   ASSERT_EQ(scene.points.size(), 3u);
   EXPECT_EQ(scene.points[1].number, 2);
   EXPECT_EQ(scene.points[1].x, 150);
   EXPECT_EQ(scene.points[1].y, 95);
-  EXPECT_EQ(scene.sheet_width, 420);
-  EXPECT_EQ(scene.sheet_height, 297);
+  EXPECT_EQ(scene.tangent_reach, 420 + 297);
 }
 
 TEST(SceneOfRun, ArcSweepsCounterClockwiseFromItsFirstAngle) {

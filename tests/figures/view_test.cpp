@@ -28,7 +28,7 @@ Shape Circle(double cx, double cy, double r) {
 
 TEST(FitView, ShowsTheMiddleOfATangentNotItsReach) {
   figures::Scene scene;
-  scene.sheet_width = 420, scene.sheet_height = 297;
+  scene.tangent_reach = 717;
   scene.before = {Circle(100, 100, 40)};
   // The tangent at the top of the circle, 717 to either side.
   scene.after = {Circle(100, 100, 40), Line(-617, 140, 817, 140, figures::Role::Drawn)};
@@ -42,7 +42,7 @@ TEST(FitView, ShowsTheMiddleOfATangentNotItsReach) {
 
 TEST(FitView, TakesWholeShortLinesAndIndicatedPoints) {
   figures::Scene scene;
-  scene.sheet_width = 420, scene.sheet_height = 297;
+  scene.tangent_reach = 717;
   scene.before = {Line(50, 100, 300, 100, figures::Role::Picked)};
   scene.points = {{2, 150, 20}};
   const Box view = FitView(scene);

@@ -88,13 +88,14 @@ ProgramRunResult ProgramFolder::RunForm(const std::vector<std::u16string>& param
                                         const std::optional<std::string>& exchange,
                                         const std::optional<std::string>& settings) {
   Prepare(exchange, settings);
+  ProgramRunResult result;
   {
     TForm1 form(program_, parameters);
     form.FormShow();
     if (!form.Form.CloseRequested) form.CloseBoxClick();
     form.FormClose();
+    result.refusal = form.Refusal;
   }
-  ProgramRunResult result;
   result.exitCode = 0;
   Collect(result);
   return result;

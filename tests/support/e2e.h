@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/scratch.h"
+#include "tool/form/Unit1.h"
 
 // The built program name (m517, or m517.exe on Windows) in the folder of the
 // running test executable.
@@ -19,6 +20,8 @@ struct ProgramRunResult {
   std::optional<std::string> exchange;  // JWC_TEMP.TXT after the run
   std::optional<std::string> settings;  // m517.dat after the run
   std::vector<std::u16string> strayFiles;  // left in the working folder
+  // Why the mode run was refused (kNone: accepted), for runs in process.
+  TRefusal refusal = TRefusal::kNone;
 };
 
 class ProgramFolder {

@@ -16,12 +16,24 @@
 #include "platform/Dialog.h"
 
 struct TSegment;
+struct TTangentLine;
 struct TTangentSegment;
 
 // What a mode's entry condition asks of the picks: a circle or arc (the
 // first is taken), two of them, a line, or a line that can be edited (its
 // other picks can be given back as they were).
 enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
+
+// Why a mode run wrote nothing back, leaving the exchange file as it was;
+// kNone: the run was accepted.
+enum class TRefusal {
+  kNone,
+  kPicks,            // the picks do not suit the mode
+  kPoints,           // an indicated point the mode reads was not delivered
+  kPicksNotRestorable,  // a line edit could not give every pick back exactly
+  kZeroLengthLine,   // the line to edit has no length
+  kNothingLeft,      // the line edit would leave no line
+};
 
 // The indicated points a mode reads, by number; 0 fills unused places.
 using TModePoints = std::array<int32_t, 2>;
@@ -90,6 +102,7 @@ class TForm1 : public platform::DialogHandlers {
   std::u16string AppPath;  // folder of the executable, with the separator
   std::u16string DatFile;  // the executable's path with extension .dat
   bool OKflag = false;     // accepted: the exchange file is written at close
+  TRefusal Refusal = TRefusal::kNone;  // why a mode run was not accepted
   int32_t pa = 0;          // a mode of the mode table, 0 for the dialog
   double par = 0;          // angle of parameter 2, degrees
   int32_t col = TSettingsDefaults::kCol;  // colour list position, 0 = current colour
@@ -106,9 +119,9 @@ class TForm1 : public platform::DialogHandlers {
   struct ModeRow;
   static std::span<const ModeRow> Modes();
   static const ModeRow* FindMode(int32_t number);
-  // Runs the mode's construction when its picks meet its entry condition;
-  // true when it ran.
-  bool RunModeIfEntryHolds(const ModeRow& mode);
+  // Runs the mode's construction when its points were delivered and its
+  // picks meet its entry condition; kNone when the run was accepted.
+  TRefusal RunModeIfEntryHolds(const ModeRow& mode);
 
   // True when the host delivered every indicated point numbered (0: none).
   bool PointsDelivered(const TModePoints& numbers) const;
@@ -116,33 +129,41 @@ class TForm1 : public platform::DialogHandlers {
   bool EntryHolds(TModePicks picks) const;
   bool LinePicked() const;
 
-  // Constructions, one per mode.
-  void TangentAtAngle();
-  void TangentsInDirection();
-  void TangentsFromIndicatedPoint();
-  void CommonTangents();
-  void CutLineBetweenPoints();
-  void TrimLineToPoints();
-  void MoveLineEndToPoint();
-  void DeletePicks();
-  void TangentSegmentsFromIndicatedPoint();
-  void CommonTangentsContactToContact();
+  // Constructions, one per mode; each returns kNone when it ran, or why it
+  // refused (and then wrote nothing that is kept).
+  TRefusal TangentAtAngle();
+  TRefusal TangentsInDirection();
+  TRefusal TangentsFromIndicatedPoint();
+  TRefusal CommonTangents();
+  TRefusal CutLineBetweenPoints();
+  TRefusal TrimLineToPoints();
+  TRefusal MoveLineEndToPoint();
+  TRefusal DeletePicks();
+  TRefusal TangentSegmentsFromIndicatedPoint();
+  TRefusal CommonTangentsContactToContact();
   // Modes 3 and 9, modes 4 and 10: the same tangents, drawn as lines or as
   // segments between their ends.
-  void TangentsFromPoint2(bool segments);
-  void TangentsOfPickedPair(bool segments);
+  TRefusal TangentsFromPoint2(bool segments);
+  TRefusal TangentsOfPickedPair(bool segments);
 
   // Output steps the constructions share.
+  // How far a tangent line reaches to either side of its contact, in the
+  // file's units (TangentReach of the drawing, tool/form/picked_curves.h).
   double Reach() const;
   void SendDialogPenState();
   void SendSegment(const TSegment& s);
+  // The tangent's line, reaching Reach() to either side.
+  void SendTangentLine(const TTangentLine& t);
   // The tangent's line; or its segment, and its line where the segment is
   // not drawn (its ends are one point once written).
   void SendTangent(const TTangentSegment& t, bool segment);
-  // The output of a line edit, pieces writing the edited line's pieces.
-  void WriteLineEdit(const std::function<void()>& pieces);
+  // The output of a line edit, pieces writing the edited line's pieces:
+  // kNothingLeft, and nothing kept, when `leavesLine` and no piece was
+  // drawn.
+  TRefusal WriteLineEdit(bool leavesLine, const std::function<void()>& pieces);
   // A piece of the edited line, preceded by the line's attribute bits; an
   // end the edit keeps is written exactly, a computed one as FloatStr.
+  // Counts the pieces drawn.
   void SendPiece(const TLinePoint& from, const TLinePoint& to);
   // The position of the edited line (the first picked line) in EntNo.
   int32_t EditedLinePosition() const;
@@ -158,4 +179,5 @@ class TForm1 : public platform::DialogHandlers {
   // whole: it is not overwritten at close.
   bool datUnread_ = false;
   bool exchangeUnread_ = false;
+  int32_t piecesDrawn_ = 0;  // pieces of the edited line drawn so far
 };

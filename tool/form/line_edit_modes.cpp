@@ -3,7 +3,13 @@
 // pick in the host's order: the other picks written back as they were read,
 // and in the edited line's place the pieces with the line's own attributes.
 // The ends the edit keeps are written exactly as read, the computed points
-// as FloatStr writes them.
+// as FloatStr writes them. A line of no length has no direction to edit
+// along, and an edit that would leave nothing of the line (mode 7 between
+// two points with one projection, mode 8 moving an end onto the other) would
+// delete it: both refuse, leaving the drawing as it was. Mode 6 with both
+// points beyond the ends removes the whole line, as asked.
+#include <cmath>
+
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
@@ -39,27 +45,38 @@ CutPoints ProjectCutPoints(const TJGdata& jg, const TJwwEntLine& line) {
   return cut;
 }
 
+// A line whose ends coincide within the drawing tolerance (as the writer
+// takes them): no direction to project onto.
+bool HasNoLength(const TJwwEntLine& line) {
+  return std::fabs(line.x2 - line.x1) < kDrawTol &&
+         std::fabs(line.y2 - line.y1) < kDrawTol;
+}
+
 }  // namespace
 
-void TForm1::CutLineBetweenPoints() {
+TRefusal TForm1::CutLineBetweenPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
+  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  WriteLineEdit([&] {
+  const bool wholeLineGoes = cut.aBeforeStart && cut.bPastEnd;
+  return WriteLineEdit(!wholeLineGoes, [&] {
     if (!cut.aBeforeStart) SendPiece(Start(line), cut.a);
     if (!cut.bPastEnd) SendPiece(cut.b, End(line));
   });
 }
 
-void TForm1::TrimLineToPoints() {
+TRefusal TForm1::TrimLineToPoints() {
   const TJwwEntLine& line = JG->EntLine[0];
+  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
   const CutPoints cut = ProjectCutPoints(*JG, line);
-  WriteLineEdit([&] {
+  return WriteLineEdit(true, [&] {
     SendPiece(cut.aBeforeStart ? Start(line) : cut.a, cut.bPastEnd ? End(line) : cut.b);
   });
 }
 
-void TForm1::MoveLineEndToPoint() {
+TRefusal TForm1::MoveLineEndToPoint() {
   const TJwwEntLine& line = JG->EntLine[0];
+  if (HasNoLength(line)) return TRefusal::kZeroLengthLine;
   const TLineFrame frame(line.x1, line.y1, line.x2, line.y2);
   const TJwwIndPoint& p1 = JG->IPoints[1];
   const TJwwIndPoint& p2 = JG->IPoints[2];
@@ -67,7 +84,7 @@ void TForm1::MoveLineEndToPoint() {
   TLinePoint q;
   frame.Projection(frame.Position(p2.x, p2.y), q.x, q.y);
   const double mid = (line.x1 + frame.Position(line.x2, line.y2)) / 2;
-  WriteLineEdit([&] {
+  return WriteLineEdit(true, [&] {
     if (a >= mid) {
       SendPiece(Start(line), q);  // the end E is replaced
     } else {

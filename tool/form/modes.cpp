@@ -4,9 +4,10 @@
 // guide, the generated cases of the cross-build comparison and the fuzzer,
 // all follow it, so that a new mode is one row here. A run whose points
 // were not all delivered by the host, or whose picks do not suit its mode,
-// writes nothing. Mode 5 only removes the picked entities; a line edit also
-// needs every other pick to be given back as it was, and the edited line's
-// bits to be given to its pieces.
+// writes nothing, and so does a construction that refuses (a line edit that
+// would leave nothing). Mode 5 only removes the picked entities; a line edit
+// also needs every other pick to be given back as it was, and the edited
+// line's bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
 
@@ -14,7 +15,7 @@ struct TForm1::ModeRow {
   int32_t number;
   TModePicks picks;
   TModePoints points;
-  void (TForm1::*construct)();
+  TRefusal (TForm1::*construct)();
 };
 
 std::span<const TForm1::ModeRow> TForm1::Modes() {
@@ -46,10 +47,14 @@ const TForm1::ModeRow* TForm1::FindMode(int32_t number) {
   return nullptr;
 }
 
-bool TForm1::RunModeIfEntryHolds(const ModeRow& mode) {
-  if (!PointsDelivered(mode.points) || !EntryHolds(mode.picks)) return false;
-  (this->*mode.construct)();
-  return true;
+TRefusal TForm1::RunModeIfEntryHolds(const ModeRow& mode) {
+  if (!PointsDelivered(mode.points)) return TRefusal::kPoints;
+  if (!EntryHolds(mode.picks)) {
+    return mode.picks == TModePicks::kEditableLine && LinePicked()
+               ? TRefusal::kPicksNotRestorable
+               : TRefusal::kPicks;
+  }
+  return (this->*mode.construct)();
 }
 
 // A point the host did not deliver would read as (0, 0); one it delivered
@@ -73,4 +78,7 @@ bool TForm1::EntryHolds(TModePicks picks) const {
 
 bool TForm1::LinePicked() const { return JG->EntLineN > 0; }
 
-void TForm1::DeletePicks() { JG->SendMem(u"hd"); }
+TRefusal TForm1::DeletePicks() {
+  JG->SendMem(u"hd");
+  return TRefusal::kNone;
+}

@@ -3,10 +3,11 @@
 // go through S_ColRGB so that an RGB colour always travels with its value.
 #include <functional>
 
-#include "tool/geometry/curve.h"
 #include "tool/form/Unit1.h"
+#include "tool/form/picked_curves.h"
+#include "tool/geometry/tangent_line.h"
 
-double TForm1::Reach() const { return TangentReach(JG->ZumenXsize, JG->ZumenYsize); }
+double TForm1::Reach() const { return TangentReachOf(*JG); }
 
 // The current layer group and layer, and the dialog's colour, line type and
 // width as list positions; an RGB current colour keeps the host's value.
@@ -22,8 +23,11 @@ void TForm1::SendDialogPenState() {
 // host gave them, so that what covered what stays so: every other pick
 // written back as it was read, and at the edited line's place its own
 // attributes as exchange numbers and the pieces. Its bits go before each
-// piece.
-void TForm1::WriteLineEdit(const std::function<void()>& pieces) {
+// piece. An edit meant to leave a line that draws no piece (its pieces have
+// no length once written) would delete the line: it refuses instead.
+TRefusal TForm1::WriteLineEdit(bool leavesLine,
+                               const std::function<void()>& pieces) {
+  piecesDrawn_ = 0;
   JG->SendMem(u"hd");
   JG->S_Zusun();
   JG->S_EntAllBut(EditedLinePosition(), [&] {
@@ -35,24 +39,30 @@ void TForm1::WriteLineEdit(const std::function<void()>& pieces) {
     JG->S_Wid(att.Wid);
     pieces();
   });
+  return leavesLine && piecesDrawn_ == 0 ? TRefusal::kNothingLeft
+                                         : TRefusal::kNone;
 }
 
 // A segment whose numbers overflowed is no drawing: S_Line itself leaves out
 // a line that is not drawn (a coordinate that is not finite, coincident ends).
 void TForm1::SendSegment(const TSegment& s) { JG->S_Line(s.x1, s.y1, s.x2, s.y2); }
 
+void TForm1::SendTangentLine(const TTangentLine& t) { SendSegment(LineOf(t, Reach())); }
+
 // The writer's own rule decides whether the segment has a length: S_Line
 // writes nothing for ends that are one point once written.
 void TForm1::SendTangent(const TTangentSegment& t, bool segment) {
   const int32_t before = JG->t_MemN;
   if (segment) SendSegment(t.segment);
-  if (JG->t_MemN == before) SendSegment(t.line);
+  if (JG->t_MemN == before) SendTangentLine(t.line);
 }
 
 // The bits apply to one entity only, so every piece gets them again; a
 // piece that is not drawn takes its bits with it.
 void TForm1::SendPiece(const TLinePoint& from, const TLinePoint& to) {
+  const int32_t before = JG->t_MemN;
   JG->S_LineAttr(JG->EntLine[0].att.Attr, from, to);
+  if (JG->t_MemN != before) ++piecesDrawn_;
 }
 
 int32_t TForm1::EditedLinePosition() const {

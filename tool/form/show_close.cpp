@@ -13,6 +13,7 @@ void TForm1::FormShow() {
   OpenDatFile();
   LabelM.Caption.clear();
   OKflag = false;
+  Refusal = TRefusal::kNone;
 
   JG = std::make_unique<TJGdata>();
   exchangeUnread_ =
@@ -22,7 +23,8 @@ void TForm1::FormShow() {
   ReadParameters();
   if (const ModeRow* mode = FindMode(pa)) {
     Form.Minimised = true;
-    OKflag = RunModeIfEntryHolds(*mode);
+    Refusal = RunModeIfEntryHolds(*mode);
+    OKflag = Refusal == TRefusal::kNone;
     RequestClose();
     return;
   }

@@ -4,11 +4,14 @@
 // two tangents from indicated point 2, mode 4 the common tangents of two
 // curves. Modes 9 and 10 find the tangents of modes 3 and 4 and draw each
 // as the segment between its ends (point 2 and the contact, or the two
-// contacts), and as mode 3 or 4 draws it where that segment has no length.
-// Each writes "bz" first when the drawing has it, then the pen state: modes
-// 1, 2, 4 and 10 as soon as their curves are usable, modes 3 and 9 once the
-// point has tangents; so the pen lines may stand with no line after them
-// (a tangent whose segment is not drawn, curves without common tangents).
+// contacts, from the first picked curve to the second), and as mode 3 or 4
+// draws it where that segment has no length. Each writes "bz" first when
+// the drawing has it, then the pen state: modes 1, 2, 4 and 10 as soon as
+// their curves are usable, modes 3 and 9 once the point has tangents; so the
+// pen lines may stand with no line after them (a tangent whose segment is
+// not drawn, curves without common tangents). Every line reaches Reach() to
+// either side of its contact.
+#include <cmath>
 #include <optional>
 
 #include "tool/form/Unit1.h"
@@ -17,52 +20,74 @@
 #include "tool/geometry/tangents_by_angle.h"
 #include "tool/geometry/tangents_from_point.h"
 
-void TForm1::TangentAtAngle() {
-  const std::optional<TCurve> c = FirstPickedCurve(*JG);
-  if (!c || !IsUsableCurve(*c)) return;
-  JG->S_Zusun();
-  SendDialogPenState();
-  SendSegment(TangentLineAt(*c, par, Reach()));
+namespace {
+
+// The angle as a direction of a tangent: reduced by whole turns first, so
+// that a huge angle keeps its degrees; not a finite angle, no direction.
+std::optional<double> Direction(double deg) {
+  if (!std::isfinite(deg)) return std::nullopt;
+  return ReducedDegrees(deg);
 }
 
-void TForm1::TangentsInDirection() {
+}  // namespace
+
+TRefusal TForm1::TangentAtAngle() {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
-  if (!c || !IsUsableCurve(*c)) return;
+  if (!c || !IsUsableCurve(*c)) return TRefusal::kNone;
   JG->S_Zusun();
   SendDialogPenState();
-  for (const TSegment& line :
-       TangentLinesInDirection(*c, par + JG->Jikukaku, Reach())) {
-    SendSegment(line);
+  if (const auto deg = Direction(par)) SendTangentLine(TangentLineAt(*c, *deg));
+  return TRefusal::kNone;
+}
+
+TRefusal TForm1::TangentsInDirection() {
+  const std::optional<TCurve> c = FirstPickedCurve(*JG);
+  if (!c || !IsUsableCurve(*c)) return TRefusal::kNone;
+  JG->S_Zusun();
+  SendDialogPenState();
+  const auto par_deg = Direction(par), axis_deg = Direction(JG->Jikukaku);
+  if (!par_deg || !axis_deg) return TRefusal::kNone;
+  for (const TTangentLine& line :
+       TangentLinesInDirection(*c, *par_deg + *axis_deg)) {
+    SendTangentLine(line);
   }
+  return TRefusal::kNone;
 }
 
-void TForm1::TangentsFromIndicatedPoint() { TangentsFromPoint2(false); }
+TRefusal TForm1::TangentsFromIndicatedPoint() { return TangentsFromPoint2(false); }
 
-void TForm1::TangentSegmentsFromIndicatedPoint() { TangentsFromPoint2(true); }
+TRefusal TForm1::TangentSegmentsFromIndicatedPoint() { return TangentsFromPoint2(true); }
 
-void TForm1::CommonTangents() { TangentsOfPickedPair(false); }
+TRefusal TForm1::CommonTangents() { return TangentsOfPickedPair(false); }
 
-void TForm1::CommonTangentsContactToContact() { TangentsOfPickedPair(true); }
+TRefusal TForm1::CommonTangentsContactToContact() { return TangentsOfPickedPair(true); }
 
-void TForm1::TangentsFromPoint2(bool segments) {
+TRefusal TForm1::TangentsFromPoint2(bool segments) {
   const std::optional<TCurve> c = FirstPickedCurve(*JG);
-  if (!c || !IsUsableCurve(*c)) return;
+  if (!c || !IsUsableCurve(*c)) return TRefusal::kNone;
   JG->S_Zusun();
   const TJwwIndPoint& p = JG->IPoints[2];
-  const auto tangents = TangentSegmentsFromPoint(*c, p.x, p.y, Reach());
-  if (!tangents) return;
+  const auto tangents = TangentsFromPoint(*c, p.x, p.y);
+  if (!tangents) return TRefusal::kNone;
   SendDialogPenState();
   for (const TTangentSegment& t : *tangents) SendTangent(t, segments);
+  return TRefusal::kNone;
 }
 
-void TForm1::TangentsOfPickedPair(bool segments) {
+TRefusal TForm1::TangentsOfPickedPair(bool segments) {
   const std::optional<TCurvePair> pair = PickedCurvePair(*JG);
-  if (!pair) return;
-  if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) return;
+  if (!pair) return TRefusal::kNone;
+  if (!IsUsableCurve(pair->first) || !IsUsableCurve(pair->second)) {
+    return TRefusal::kNone;
+  }
   JG->S_Zusun();
   SendDialogPenState();
-  for (const TTangentSegment& t :
-       CommonTangentSegments(pair->first, pair->second, Reach())) {
+  for (TTangentSegment t : CommonTangentSegments(pair->first, pair->second)) {
+    // From the first picked curve to the second, whatever their kinds.
+    if (pair->secondPickedFirst) {
+      t.segment = TSegment{t.segment.x2, t.segment.y2, t.segment.x1, t.segment.y1};
+    }
     SendTangent(t, segments);
   }
+  return TRefusal::kNone;
 }

@@ -3,10 +3,10 @@
 // finds every common tangent. The sampling search only orders them: the
 // tangents its refined candidates find come first, in the candidates'
 // order, then the ones it misses. That order is the one the tool has always
-// written, so the same picks keep giving the same file line for line; the
-// search stays for it although it no longer decides what is drawn. Every
-// line and segment is drawn from the common tangent's own contacts and
-// direction, polished to the last digits.
+// written, so the same picks keep giving the same file line for line; no
+// simpler rule gives it, so the search stays for it although it no longer
+// decides what is drawn. Every line and segment is drawn from the common
+// tangent's own contacts and direction, polished to the last digits.
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -44,16 +44,16 @@ int FoundTangent(const TCurve& c1, const TCurve& c2,
 }
 
 // The tangents of a pair with an elliptic curve in drawing order.
-TTangentPlan SearchedPlan(const TCurve& c1, const TCurve& c2, double reach) {
+TTangentPlan SearchedPlan(const TCurve& c1, const TCurve& c2) {
   TTangentPlan plan;
   plan.c1 = c1;
   plan.c2 = c2;
+  plan.start = TLineStart::kReduced;
   const std::vector<TCommonTangent> normals = CommonTangentNormals(c1, c2);
   std::vector<bool> drawn(normals.size(), false);
   auto take = [&](std::size_t i) {
     drawn[i] = true;
     plan.tangents.push_back(normals[i]);
-    plan.lines.push_back(CommonTangentSegment(c1, normals[i].phi, reach));
   };
   std::size_t left = normals.size();
   for (const TSearchCandidate& candidate : SearchCandidates(c1, c2)) {
@@ -69,59 +69,33 @@ TTangentPlan SearchedPlan(const TCurve& c1, const TCurve& c2, double reach) {
   return plan;
 }
 
-// Nothing for a curve that is not usable or a reach that is not finite.
-bool PlanFor(const TCurve& curve1, const TCurve& curve2, double reach,
-             TTangentPlan& plan) {
-  const TCurve c1 = Unmirrored(curve1), c2 = Unmirrored(curve2);
-  if (!IsUsableCurve(c1) || !IsUsableCurve(c2) || !std::isfinite(reach)) {
-    return false;
-  }
-  plan = IsCircular(c1) && IsCircular(c2) ? CircleTangentPlan(c1, c2, reach)
-                                          : SearchedPlan(c1, c2, reach);
-  PolishCommonTangentLines(plan.c1, plan.c2, plan.tangents, reach,
-                           plan.reduced, plan.lines);
-  return true;
-}
-
-// The segments between the contacts of the plan's tangents, from the first
-// given curve to the second.
-std::vector<TSegment> ContactSegments(const TTangentPlan& plan) {
-  std::vector<TSegment> segments;
-  for (const TCommonTangent& t : plan.tangents) {
-    TSegment s;
-    PointOfNormal(plan.c1, t.phi, s.x1, s.y1);
-    PointOfNormal(plan.c2, t.inner ? t.phi + kPi : t.phi, s.x2, s.y2);
-    segments.push_back(s);
-  }
-  PolishCommonTangentContacts(plan.c1, plan.c2, plan.tangents, segments);
-  if (plan.swapped) {
-    for (TSegment& s : segments) s = TSegment{s.x2, s.y2, s.x1, s.y1};
-  }
-  return segments;
-}
-
 }  // namespace
+
+std::vector<TTangentSegment> CommonTangentSegments(const TCurve& curve1,
+                                                   const TCurve& curve2) {
+  const TCurve c1 = WithReducedTilt(Unmirrored(curve1));
+  const TCurve c2 = WithReducedTilt(Unmirrored(curve2));
+  if (!IsUsableCurve(c1) || !IsUsableCurve(c2)) return {};
+  const TTangentPlan plan = IsCircular(c1) && IsCircular(c2)
+                                ? CircleTangentPlan(c1, c2)
+                                : SearchedPlan(c1, c2);
+  std::vector<TTangentSegment> tangents =
+      PolishCommonTangents(plan.c1, plan.c2, plan.tangents, plan.start);
+  for (std::size_t i = 0; i < tangents.size(); ++i) {
+    TSegment& s = tangents[i].segment;
+    // Where the curves touch, the contacts are one point.
+    if (plan.tangents[i].touching) s = TSegment{s.x1, s.y1, s.x1, s.y1};
+    if (plan.swapped) s = TSegment{s.x2, s.y2, s.x1, s.y1};
+  }
+  return tangents;
+}
 
 std::vector<TSegment> CommonTangentLines(const TCurve& c1, const TCurve& c2,
                                          double reach) {
-  TTangentPlan plan;
-  if (!PlanFor(c1, c2, reach, plan)) return {};
-  std::erase_if(plan.lines, [](const TSegment& s) { return !IsFinite(s); });
-  return plan.lines;
-}
-
-std::vector<TTangentSegment> CommonTangentSegments(const TCurve& c1,
-                                                   const TCurve& c2,
-                                                   double reach) {
-  TTangentPlan plan;
-  if (!PlanFor(c1, c2, reach, plan)) return {};
-  const std::vector<TSegment> segments = ContactSegments(plan);
-  std::vector<TTangentSegment> drawn;
-  for (std::size_t i = 0; i < plan.tangents.size(); ++i) {
-    if (!IsFinite(plan.lines[i])) continue;
-    // Where the curves touch, the contacts are one point.
-    drawn.push_back({plan.tangents[i].touching ? plan.lines[i] : segments[i],
-                     plan.lines[i]});
+  std::vector<TSegment> lines;
+  for (const TTangentSegment& t : CommonTangentSegments(c1, c2)) {
+    const TSegment line = LineOf(t.line, reach);
+    if (IsFinite(line)) lines.push_back(line);
   }
-  return drawn;
+  return lines;
 }

@@ -22,27 +22,45 @@ TCurve Unmirrored(TCurve c) {
   return c;
 }
 
-bool LiesOutside(const TCurve& c, double px, double py) {
+double TangentReach(double sheetWidth, double sheetHeight, double scale) {
+  const bool usable = std::isfinite(scale) && scale > 0;
+  return (sheetWidth + sheetHeight) * (usable ? scale : 1.0);
+}
+
+TPointPlace PlaceOf(const TCurve& curve, double px, double py) {
+  const TCurve c = WithReducedTilt(curve);
   double qx = 0, qy = 0;
   RotatePointRad(px - c.cx, py - c.cy, 0, 0, -DegToRad(c.ka), qx, qy);
   const double b = c.r * std::fabs(c.he);
   const double sx = qx / c.r;
   const double sy = qy / b;
-  return (sx * sx + sy * sy - 1) * (c.r * b) > kDrawTol;  // false for NaN
+  const double h = std::sqrt(sx * sx + sy * sy);
+  const double largest = std::fmax(std::fmax(std::fabs(px), std::fabs(py)),
+                                   std::fmax(std::fabs(c.cx), std::fabs(c.cy)));
+  const double tolerance =
+      kOnCurve + kTouchRounding * std::fmax(largest, c.r) / std::fmin(c.r, b);
+  if (!std::isfinite(h) || !std::isfinite(tolerance)) return TPointPlace::kNowhere;
+  if (h - 1 > tolerance) return TPointPlace::kOutside;
+  if (1 - h > tolerance) return TPointPlace::kInside;
+  return TPointPlace::kOn;
+}
+
+bool LiesOutside(const TCurve& c, double px, double py) {
+  return PlaceOf(c, px, py) == TPointPlace::kOutside;
+}
+
+double ReducedDegrees(double deg) {
+  return std::isfinite(deg) ? std::fmod(deg, 360.0) : deg;
+}
+
+TCurve WithReducedTilt(TCurve c) {
+  c.ka = ReducedDegrees(c.ka);
+  return c;
 }
 
 bool IsFinite(const TSegment& s) {
   return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
          std::isfinite(s.y2);
-}
-
-TSegment SegmentThrough(double x, double y, double dir1, double dir2,
-                        double reach) {
-  double s1 = 0, c1 = 1, s2 = 0, c2 = 1;
-  PortableSinCos(dir1, s1, c1);
-  PortableSinCos(dir2, s2, c2);
-  return TSegment{x + reach * c1, y + reach * s1, x + reach * c2,
-                  y + reach * s2};
 }
 
 double EllipseTangentDirection(double r, double he, double t) {

@@ -17,19 +17,14 @@ struct TSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// How far a tangent line reaches to either side of its point of contact:
-// the sheet's width plus its height, so that from any contact on the sheet
-// it crosses the whole sheet.
-inline double TangentReach(double sheetWidth, double sheetHeight) {
-  return sheetWidth + sheetHeight;
-}
-
-// A tangent as a segment between its ends, and its line as the tangent
-// constructions draw it (reaching to either side of its contact): drawn
-// instead where the segment has no length.
-struct TTangentSegment {
-  TSegment segment, line;
-};
+// How far a tangent line reaches to either side of its point of contact, in
+// the file's units: the sheet's width plus its height (paper lengths), so
+// that from any contact on the sheet it crosses the whole sheet, times
+// `scale`, the file's length of one paper length: the scale of the layer
+// group the line is drawn on, or 1 for a file of paper lengths. A scale that
+// is not a finite positive number counts as 1. The sum of a sheet of size 0
+// is 0: tangents of no length, which the writer does not draw.
+double TangentReach(double sheetWidth, double sheetHeight, double scale);
 
 // True when every value is finite and the radius and the size of the
 // flatness lie above the drawing tolerance: the curves the writer draws
@@ -46,24 +41,32 @@ bool IsCircular(const TCurve& curve);
 // parameter angle).
 TCurve Unmirrored(TCurve curve);
 
-// True when (px, py) lies outside the curve: its power with respect to the
-// curve, h^2 - 1 in the frame where the curve is the unit circle times the
-// product of the semi-axes (for a circle d^2 - r^2, the square of the
-// tangent's length), exceeds the drawing tolerance. The tangents from a
-// point on or inside the curve would coincide or not exist. False for
-// non-finite values. REQUIRES: IsUsableCurve(curve).
+// Where a point lies against a curve. In the frame where the curve is the
+// unit circle the point lies at distance h from the centre; it lies on the
+// curve when |h - 1| is at most kOnCurve plus the rounding of its numbers
+// (kTouchRounding times the largest coordinate over the smaller semi-axis),
+// a tolerance relative to the curve's size, so that the same picture at any
+// scale is judged alike. kNowhere for non-finite values.
+enum class TPointPlace { kInside, kOn, kOutside, kNowhere };
+// REQUIRES: IsUsableCurve(curve).
+TPointPlace PlaceOf(const TCurve& curve, double px, double py);
+
+// True when (px, py) lies outside the curve (PlaceOf): the tangents from a
+// point on or inside the curve would coincide or not exist.
+// REQUIRES: IsUsableCurve(curve).
 bool LiesOutside(const TCurve& curve, double px, double py);
+
+// deg reduced by whole turns to (-360, 360), exactly: angles far beyond a
+// turn lose nothing before they become radians. Not finite stays not finite.
+double ReducedDegrees(double deg);
+
+// The same curve with its tilt reduced by whole turns (ReducedDegrees), so
+// that every computation on it sees the same tilt.
+TCurve WithReducedTilt(TCurve curve);
 
 // True when every coordinate is finite: a segment whose numbers overflowed
 // is no drawing.
 bool IsFinite(const TSegment& s);
-
-// The segment through (x, y) from the end in direction dir1 to the end in
-// direction dir2 (radians), each `reach` away. The two directions are
-// passed apart, not as dir and dir + pi, because their sines and cosines
-// round independently and decide the last digits written.
-TSegment SegmentThrough(double x, double y, double dir1, double dir2,
-                        double reach);
 
 // Direction (radians, in the ellipse's own frame, not reduced) of the
 // ellipse's tangent at the parameter angle t (radians), opposite to the

@@ -9,18 +9,18 @@ namespace {
 
 // A circle's tangent at the polar angle a (radians): the radius at a, the
 // line perpendicular to it.
-TSegment CircleTangentAt(const TCurve& c, double a, double reach) {
+TTangentLine CircleTangentAt(const TCurve& c, double a) {
   const double px = c.cx + c.r * PortableCos(a);
   const double py = c.cy + c.r * PortableSin(a);
-  return SegmentThrough(px, py, a + kPi / 2, a - kPi / 2, reach);
+  return TangentLineInDoubles(px, py, a + kPi / 2, a - kPi / 2);
 }
 
-TSegment EllipseTangentAt(const TCurve& c, double deg, double reach) {
+TTangentLine EllipseTangentAt(const TCurve& c, double deg) {
   double px = 0, py = 0;
   EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, deg, px, py);
   const double m =
       EllipseTangentDirection(c.r, c.he, DegToRad(deg)) + DegToRad(c.ka);
-  return SegmentThrough(px, py, m, m + kPi, reach);
+  return TangentLineInDoubles(px, py, m, m + kPi);
 }
 
 // Parameter angle of the ellipse point whose tangent runs in direction u
@@ -35,14 +35,17 @@ double ParameterForDirection(double u, double he) {
 
 }  // namespace
 
-TSegment TangentLineAt(const TCurve& c, double deg, double reach) {
-  return IsCircular(c) ? CircleTangentAt(c, DegToRad(deg), reach)
-                       : EllipseTangentAt(c, deg, reach);
+TTangentLine TangentLineAt(const TCurve& curve, double deg) {
+  const TCurve c = WithReducedTilt(curve);
+  deg = ReducedDegrees(deg);
+  return IsCircular(c) ? CircleTangentAt(c, DegToRad(deg))
+                       : EllipseTangentAt(c, deg);
 }
 
-std::array<TSegment, 2> TangentLinesInDirection(const TCurve& curve,
-                                                double deg, double reach) {
-  const TCurve c = Unmirrored(curve);
+std::array<TTangentLine, 2> TangentLinesInDirection(const TCurve& curve,
+                                                    double deg) {
+  const TCurve c = WithReducedTilt(Unmirrored(curve));
+  deg = ReducedDegrees(deg);
   const double a = DegToRad(deg);
   double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
   if (IsCircular(c)) {
@@ -57,6 +60,6 @@ std::array<TSegment, 2> TangentLinesInDirection(const TCurve& curve,
     EllipsePoint(c.cx, c.cy, c.r, c.he, ka, v, p1x, p1y);
     EllipsePoint(c.cx, c.cy, c.r, c.he, ka, v + kPi, p2x, p2y);
   }
-  return {SegmentThrough(p1x, p1y, a, a + kPi, reach),
-          SegmentThrough(p2x, p2y, a, a + kPi, reach)};
+  return {TangentLineInDoubles(p1x, p1y, a, a + kPi),
+          TangentLineInDoubles(p2x, p2y, a, a + kPi)};
 }

@@ -1,6 +1,6 @@
-// Tangents from a point: to a circle where it meets the circle about the
-// point whose radius is the tangent length; to an ellipse in its frame
-// scaled to the unit circle.
+// Tangents from a point: their contacts' normals, for a circle from the
+// right triangle of centre, point and contact, for an ellipse in its frame
+// scaled to the unit circle; then the contacts polished to the last digits.
 #include "tool/geometry/tangents_from_point.h"
 
 #include <cmath>
@@ -12,42 +12,12 @@
 
 namespace {
 
-using TPair = std::array<TTangent, 2>;
-
-std::optional<TPair> CircleTangentsFrom(const TCurve& c, double px, double py,
-                                        double reach) {
-  const double d = PointDistance(c.cx, c.cy, px, py);
-  const double length = std::sqrt(d * d - c.r * c.r);
-  double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
-  if (CircleIntersect(c.cx, c.cy, c.r, px, py, length, t1x, t1y, t2x, t2y) !=
-      2) {
-    return std::nullopt;
-  }
-  const double th1 = VectorAngle(t1x - c.cx, t1y - c.cy) + kPi / 2;
-  const double th2 = VectorAngle(t2x - c.cx, t2y - c.cy) + kPi / 2;
-  return TPair{TTangent{t1x, t1y, SegmentThrough(t1x, t1y, th1, th1 + kPi, reach)},
-               TTangent{t2x, t2y, SegmentThrough(t2x, t2y, th2, th2 + kPi, reach)}};
-}
-
-std::optional<TPair> EllipseTangentsFrom(const TCurve& c, double px, double py,
-                                         double reach) {
-  TContacts k;
-  if (!EllipseTangentsFromPoint(c.cx, c.cy, c.r, c.he, DegToRad(c.ka), px, py,
-                                k)) {
-    return std::nullopt;
-  }
-  const double th1 = VectorAngle(k.t1x - px, k.t1y - py);
-  const double th2 = VectorAngle(k.t2x - px, k.t2y - py);
-  return TPair{TTangent{k.t1x, k.t1y, SegmentThrough(k.t1x, k.t1y, th1, th1 + kPi, reach)},
-               TTangent{k.t2x, k.t2y, SegmentThrough(k.t2x, k.t2y, th2, th2 + kPi, reach)}};
-}
-
 // The outward normals (radians) at the contacts of the tangents from (px,
-// py), in the order of TangentsFromPoint: where their polish starts.
-// Computed afresh rather than from the contacts, which for a circle carry
-// the rounding grid of the circle intersection. REQUIRES: the point lies
+// py), in the order of TangentsFromPoint: where their polish starts. False
+// when rounding leaves no pair of contacts. REQUIRES: the point lies
 // outside the curve.
-std::array<double, 2> ContactNormals(const TCurve& c, double px, double py) {
+bool ContactNormals(const TCurve& c, double px, double py,
+                    std::array<double, 2>& normals) {
   if (IsCircular(c)) {
     // The contacts lie u either side of the point's direction from the
     // centre, where cos u = r / d; the first left of the way from the
@@ -55,11 +25,16 @@ std::array<double, 2> ContactNormals(const TCurve& c, double px, double py) {
     const double m = VectorAngle(px - c.cx, py - c.cy);
     const double d = PointDistance(c.cx, c.cy, px, py);
     const double u = VectorAngle(c.r, std::sqrt(d * d - c.r * c.r));
-    return {m - u, m + u};
+    normals = {m - u, m + u};
+    return true;
   }
   TContacts k;
-  EllipseTangentsFromPoint(c.cx, c.cy, c.r, c.he, DegToRad(c.ka), px, py, k);
-  return {EllipseNormalAngle(c, k.alpha), EllipseNormalAngle(c, k.beta)};
+  if (!EllipseTangentsFromPoint(c.cx, c.cy, c.r, c.he, DegToRad(c.ka), px, py,
+                                k)) {
+    return false;
+  }
+  normals = {EllipseNormalAngle(c, k.alpha), EllipseNormalAngle(c, k.beta)};
+  return true;
 }
 
 }  // namespace
@@ -95,31 +70,17 @@ bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
   return true;
 }
 
-std::optional<std::array<TTangent, 2>> TangentsFromPoint(const TCurve& curve,
-                                                         double px, double py,
-                                                         double reach) {
-  const TCurve c = Unmirrored(curve);
-  if (!LiesOutside(c, px, py)) return std::nullopt;
-  return IsCircular(c) ? CircleTangentsFrom(c, px, py, reach)
-                       : EllipseTangentsFrom(c, px, py, reach);
-}
-
-std::optional<std::array<TTangentSegment, 2>> TangentSegmentsFromPoint(
-    const TCurve& curve, double px, double py, double reach) {
-  const auto tangents = TangentsFromPoint(curve, px, py, reach);
-  if (!tangents) return std::nullopt;
-  const TCurve u = Unmirrored(curve);
-  const TCurve c = IsCircular(u) ? TCurve{u.cx, u.cy, u.r} : u;
-  std::vector<TCommonTangent> normals;
-  std::vector<TSegment> segments;
-  for (const double phi : ContactNormals(c, px, py)) {
-    normals.push_back({phi});
-    TSegment s{px, py};
-    PointOfNormal(c, phi, s.x2, s.y2);
-    segments.push_back(s);
-  }
-  PolishTangentsFromPoint(c, px, py, normals, segments);
-  return std::array<TTangentSegment, 2>{
-      TTangentSegment{segments[0], (*tangents)[0].line},
-      TTangentSegment{segments[1], (*tangents)[1].line}};
+std::optional<std::array<TTangentSegment, 2>> TangentsFromPoint(
+    const TCurve& curve, double px, double py) {
+  const TCurve u = WithReducedTilt(Unmirrored(curve));
+  if (!LiesOutside(u, px, py)) return std::nullopt;
+  // A circle is exactly round: its flatness and tilt play no part.
+  const bool circle = IsCircular(u);
+  const TCurve c = circle ? TCurve{u.cx, u.cy, u.r} : u;
+  std::array<double, 2> normals{};
+  if (!ContactNormals(c, px, py, normals)) return std::nullopt;
+  const std::vector<TTangentSegment> polished = PolishTangentsFromPoint(
+      c, px, py, {{normals[0]}, {normals[1]}},
+      circle ? TLineStart::kNormalPlusQuarter : TLineStart::kAwayFromPoint);
+  return std::array<TTangentSegment, 2>{polished[0], polished[1]};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tool/geometry/curve.h"
+#include "tool/geometry/tangent_line.h"
 
 // The two points of contact of the tangents from a point to an ellipse and
 // their parameter angles (radians).
@@ -26,30 +27,17 @@ struct TContacts {
 bool EllipseTangentsFromPoint(double cx, double cy, double r, double he,
                               double ka, double px, double py, TContacts& out);
 
-// A tangent as the tool draws it: its point of contact and its line,
-// centred on the contact and reaching `reach` to either side.
-struct TTangent {
-  double x = 0, y = 0;
-  TSegment line;
-};
-
 // The two tangents from (px, py) to the curve (its points only: a negative
-// flatness gives the mirrored ellipse's tangents). A circle's lines run from
-// the end at their contact's polar angle + 90 degrees, the first contact
-// lying left of the direction from the point to the centre; an ellipse's
-// from the end in the direction point -> contact, the contacts in the order
-// of EllipseTangentsFromPoint. Nothing for a point that does not lie outside
-// the curve (LiesOutside) or when rounding leaves no pair of contacts.
-// REQUIRES: IsUsableCurve(curve).
-std::optional<std::array<TTangent, 2>> TangentsFromPoint(const TCurve& curve,
-                                                         double px, double py,
-                                                         double reach);
-
-// The tangents of TangentsFromPoint, the same two in the same order, each
-// as the segment from (px, py) to its contact, with its line of
-// TangentsFromPoint. The contact is polished in double-double (Newton steps
-// on the tangent's normal), so that it lies on the curve to the last
-// digits; a circle is taken as exactly round, as TangentsFromPoint takes it. Nothing where
-// TangentsFromPoint gives nothing. REQUIRES: IsUsableCurve(curve).
-std::optional<std::array<TTangentSegment, 2>> TangentSegmentsFromPoint(
-    const TCurve& curve, double px, double py, double reach);
+// flatness gives the mirrored ellipse's tangents), each as its segment from
+// the point to its contact and its line, centred on the contact. A circle's
+// first contact lies left of the way from the point to the centre, and its
+// lines run from the end at their contact's normal + 90 degrees; an
+// ellipse's contacts come in the order of EllipseTangentsFromPoint, and its
+// lines run from the end in the direction point -> contact. The contacts
+// are polished in double-double (Newton steps on the tangent's normal), so
+// that each lies on the curve, and each line passes through the point, to
+// the last digits; a circle is taken as exactly round. Nothing for a point
+// that does not lie outside the curve (LiesOutside) or when rounding leaves
+// no pair of contacts. REQUIRES: IsUsableCurve(curve).
+std::optional<std::array<TTangentSegment, 2>> TangentsFromPoint(
+    const TCurve& curve, double px, double py);

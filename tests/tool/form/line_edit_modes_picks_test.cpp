@@ -110,8 +110,8 @@ class SelectionGenerator {
     if (Chance(70)) Add(u"lw" + IntStr(Pick(0, 5)));
     Add(u"cn" + IntStr(Pick(1, 10)));
     Add(u"cn\"$" + Font());
-    // Points 2 and 3 sometimes on one perpendicular: mode 7 then keeps a
-    // piece of no length, which is not written.
+    // Points 2 and 3 sometimes on one perpendicular: mode 7 would then keep
+    // a piece of no length, and refuses.
     const double x2 = Quarter(-20, 120), x3 = Chance(10) ? x2 : Quarter(-20, 120);
     Add(Numbers(u"hp1", {Quarter(-20, 120), Quarter(-5, 5)}));
     Add(Numbers(u"hp2", {x2, Quarter(-5, 5)}));
@@ -320,8 +320,14 @@ TEST(LineEditingPicks, EveryOtherPickComesBackOrTheRunIsRefused) {
     ReadExchange(in, s.bytes);
     ASSERT_GT(in.EntLineN, 0);
     if (*run.exchange == s.bytes) {
-      // Refused: rightly, only when writing back would have lost something.
-      EXPECT_NE(WhyRefused(s.bytes, StrToIntSafe(s.mode)), "") << "refused a selection that could be given back";
+      // Refused: rightly, only when writing back would have lost something,
+      // or when the edit would have left nothing of the line.
+      const int32_t mode = StrToIntSafe(s.mode);
+      if (run.refusal == TRefusal::kNothingLeft || run.refusal == TRefusal::kZeroLengthLine) {
+        EXPECT_NE(WhyEditLeavesNothing(s.bytes, mode), "") << "refused an edit that leaves a line";
+      } else {
+        EXPECT_NE(WhyRefused(s.bytes, mode), "") << "refused a selection that could be given back";
+      }
       continue;
     }
     TJGdata out;

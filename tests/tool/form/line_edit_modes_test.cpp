@@ -100,10 +100,28 @@ const RunCase kCases[] = {
     {"Mode6NoPieceWritesNoBits", kForm, {u"6"},
      kHeader + Crlf({"hp2 -10 0", "hp3 110 0", "z2", "0 0 100 0", "ci 5 5 1"}),
      HdPen({"ci 5 5 1"})},
-    // Points 2 and 3 on one perpendicular leave mode 7 a piece of no
-    // length, which is not written, and so neither are its bits.
-    {"Mode7ZeroLengthPieceWritesNoBits", kForm, {u"7"},
+    // An edit that would leave nothing of the line refuses: it used to write
+    // "hd" and no piece, deleting the line, and report success.
+    {"Mode7BetweenPointsOnOnePerpendicularRefuses", kForm, {u"7"},
      kHeader + Crlf({"hp2 50 5", "hp3 50 -5", "z2", "0 0 100 0", "ci 5 5 1"}),
+     kLeftAsWritten},
+    {"Mode8MovingTheStartOntoTheEndRefuses", kForm, {u"8"},
+     kHeader + Crlf({"hp1 0 5", "hp2 100 5", "0 0 100 0"}), kLeftAsWritten},
+    {"Mode8MovingTheEndOntoTheStartRefuses", kForm, {u"8"},
+     kHeader + Crlf({"hp1 90 5", "hp2 1e-11 5", "0 0 100 0"}), kLeftAsWritten},
+    // A line of no length has no direction: modes 6 and 8 drew a new line
+    // along +x from it.
+    {"Mode6ZeroLengthLineRefuses", kForm, {u"6"},
+     kHeader + Crlf({"hp2 10 0", "hp3 150 0", "5 5 5 5"}), kLeftAsWritten},
+    {"Mode7ZeroLengthLineRefuses", kForm, {u"7"},
+     kHeader + Crlf({"hp2 10 0", "hp3 150 0", "5 5 5 5"}), kLeftAsWritten},
+    {"Mode8ZeroLengthLineRefuses", kForm, {u"8"},
+     kHeader + Crlf({"hp1 5 5", "hp2 150 5", "5 5 5 5"}), kLeftAsWritten},
+    {"Mode8LineShorterThanTheToleranceRefuses", kForm, {u"8"},
+     kHeader + Crlf({"hp1 5 5", "hp2 150 5", "5 5 5.00000000005 5"}), kLeftAsWritten},
+    // Mode 6 with both points beyond the ends removes the line, as asked.
+    {"Mode6BothBeyondTheEndsStillRemovesTheLine", kForm, {u"6"},
+     kHeader + Crlf({"hp2 -10 0", "hp3 110 0", "z2", "0 0 100 0", "ci 5 5 1"}),
      HdPen({"ci 5 5 1"})},
     {"Mode8KeepsMarkPointAndSolids", kForm, {u"8"},
      kHeader + Crlf({"hp1 90 3", "hp2 130 7", "0 0 100 0", "pn3", "pt 1 2 1.5 30 11", "pt 3 4",

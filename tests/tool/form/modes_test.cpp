@@ -21,7 +21,7 @@ const RunCase kCases[] = {
      kHeader + Crlf({"hp1 0 -20", "hp3 0 -20", "ci 0 0 10"}), kLeftAsWritten},
     {"Mode3WithPoint2AtTheOriginDraws", kForm, {u"3"},
      kHeader + Crlf({"hp2 0 0", "ci 20 0 10"}), Pen({"-71.6025403784439 -41.3397459621556 101.602540378444 58.6602540378444",
-          "101.602540378444 -58.660254037845 -71.6025403784435 41.3397459621562"})},
+          "101.602540378444 -58.6602540378444 -71.6025403784439 41.3397459621556"})},
     // Without its point 2, mode 6 cut the line as if it were at the origin.
     {"Mode6WithoutPoint2IsRejected", kForm, {u"6"},
      kHeader + Crlf({"hp1 50 0", "hp3 60 0"}) + kLine, kLeftAsWritten},

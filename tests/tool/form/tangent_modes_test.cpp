@@ -61,20 +61,35 @@ const RunCase kByAngle[] = {
     {"SineNearHalfTurnSameOnEveryBuild", kForm, {u"1", u"0"}, Crlf({"ci -10 0 10"}),
      {"lg0", "ly0", "lc1", "lt1",
       "1.24301650113456E-13 2030 1.24301650113456E-13 -2030"}},
-    {"HugeAngleSameOnEveryBuild", kForm, {u"1", u"1e15"}, Crlf({"ci 0 0 10"}),
+    // An angle far beyond a turn is reduced in degrees first: 1e15 degrees
+    // is 280 degrees, exactly (it used to miss tangency by 0.35).
+    {"HugeAngleIsItsAngleWithinATurn", kForm, {u"1", u"1e15"}, Crlf({"ci 0 0 10"}),
      {"lg0", "ly0", "lc1", "lt1",
-      "2001.12357342392 341.356246836347 -1997.31311880771 -362.987532576134"}},
+      "2000.89622039145 342.657723133746 -1997.42325683811 -362.35387819399"}},
+    {"AngleWithinATurnOfTheHugeOne", kForm, {u"1", u"280"}, Crlf({"ci 0 0 10"}),
+     {"lg0", "ly0", "lc1", "lt1",
+      "2000.89622039145 342.657723133746 -1997.42325683811 -362.35387819399"}},
     {"HugeReachSameOnEveryBuild", kForm, {u"1", u"0"}, Crlf({"hzs 1E15 0", "ci 0 0 10"}),
      {"lg0", "ly0", "lc1", "lt1", "10.0612323399574 1E15 10.0612323399574 -1E15"}},
-    {"HugeTiltSameOnEveryBuild", kForm, {u"1", u"30"},
+    // A tilt of 1e18 degrees is 280 degrees, an axis angle of -1e18 is -280.
+    {"HugeTiltIsItsTiltWithinATurn", kForm, {u"1", u"30"},
      Crlf({"ci 0 0 10 0 360 0.5 1e18"}),
      {"lg0", "ly0", "lc1", "lt1",
-      "1468.54861007418 -1412.54039095048 -2012.94247796489 -184.444385607949"}},
-    {"HugeAxisAngleSameOnEveryBuild", kForm, {u"2", u"30"},
+      "-1038.32206614021 -1750.08649535941 1046.25377956888 1733.89736560869"}},
+    {"TiltWithinATurnOfTheHugeOne", kForm, {u"1", u"30"},
+     Crlf({"ci 0 0 10 0 360 0.5 280"}),
+     {"lg0", "ly0", "lc1", "lt1",
+      "-1038.32206614021 -1750.08649535941 1046.25377956888 1733.89736560869"}},
+    {"HugeAxisAngleIsItsAngleWithinATurn", kForm, {u"2", u"30"},
      Crlf({"hk -1e18", "ci 0 0 10 0 360 0.5 20"}),
      {"lg0", "ly0", "lc1", "lt1",
-      "1805.26751175438 949.650492234906 -447.842385847363 -1974.81455008699",
-      "1786.24590492855 943.661784645618 -466.863992673193 -1980.80325767627"}},
+      "-684.90396474325 1910.99622162865 703.697817158968 -1904.15581876214",
+      "-703.697817158968 1904.15581876214 684.903964743249 -1910.99622162865"}},
+    {"AxisAngleWithinATurnOfTheHugeOne", kForm, {u"2", u"30"},
+     Crlf({"hk -280", "ci 0 0 10 0 360 0.5 20"}),
+     {"lg0", "ly0", "lc1", "lt1",
+      "-684.90396474325 1910.99622162865 703.697817158968 -1904.15581876214",
+      "-703.697817158968 1904.15581876214 684.903964743249 -1910.99622162865"}},
 };
 
 class TangentsByAngle : public RunTableTest {};
@@ -88,21 +103,24 @@ const RunCase kFromPoint[] = {
      kHeader + Crlf({"hp2 0 5.000000000001", "ci 0 0 5"}), kNothingDrawn},
     {"Mode3EllipseFromBeside", kForm, {u"3"},
      kHeader + Crlf({"hp2 20 0", "ci 0 0 10 0 360 0.5 0"}),
-     Pen({"-91.0768922830524 -32.0651368301831 101.076892283052 23.4048827923387",
-          "-91.0768922830523 32.0651368301837 101.076892283052 -23.4048827923393"})},
+     Pen({"-91.0768922830523 -32.0651368301836 101.076892283052 23.4048827923393",
+          "-91.0768922830523 32.0651368301836 101.076892283052 -23.4048827923393"})},
     {"Mode3MirroredEllipseAsItsMirror", kForm, {u"3"},
      kHeader + Crlf({"hp2 20 0", "ci 0 0 10 0 360 -0.5 0"}),
-     Pen({"-91.0768922830524 -32.0651368301831 101.076892283052 23.4048827923387",
-          "-91.0768922830523 32.0651368301837 101.076892283052 -23.4048827923393"})},
+     Pen({"-91.0768922830523 -32.0651368301836 101.076892283052 23.4048827923393",
+          "-91.0768922830523 32.0651368301836 101.076892283052 -23.4048827923393"})},
     {"Mode3PointInsideEllipseDrawsNothing", kForm, {u"3"},
      kHeader + Crlf({"hp2 5 0", "ci 0 0 10 0 360 0.5 0"}), kNothingDrawn},
     {"Mode3ZeroFlatnessDrawsNothing", kForm, {u"3"},
      kHeader + Crlf({"hp2 0 -20", "ci 0 0 10 0 360 0 0"}), kNothingDrawn},
+    // The second tangent is the line x = 0, through point 2 and the contact
+    // (0, 0): the polished contact leaves a remainder far below the last
+    // printed digit (the circle intersection's grid left 4e-12).
     {"TangentFromPointNearQuadrantSameOnEveryBuild", kForm, {u"3"},
      Crlf({"hp2 0 -13", "ci -5 0 5"}),
      {"lg0", "ly0", "lc1", "lt1",
-      "1351.59793814149 -1510.15463917781 -1369.02061855387 1503.45360824999",
-      "-3.48347909070845E-12 2030.00000000001 -3.98068569116228E-12 -2029.99999999999"}},
+      "1351.59793814433 -1510.15463917526 -1369.0206185567 1503.45360824742",
+      "5.13960603216703E-228 2030 -5.13960603216703E-228 -2030"}},
 };
 
 class TangentsFromPoint : public RunTableTest {};
@@ -189,15 +207,15 @@ const RunCase kSegmentsOfTwoCurves[] = {
           "4.16666666666667 -9.09059342886309 14.0833333333333 -4.54529671443155"})},
     {"Mode10CircleInsideWritesPenOnly", kForm, {u"10"},
      kHeader + Crlf({"ci 0 0 10", "ci 2 0 3"}), Pen({})},
-    // The inner tangents meet at the touching point: mode 4's two lines.
+    // The inner tangents meet at the touching point: mode 4's line, once
+    // (it was written twice, four lines for three tangents).
     {"Mode10CirclesTouchingOutside", kForm, {u"10"},
      kHeader + Crlf({"ci 0 0 10", "ci 15 0 5"}),
      Pen({"3.33333333333333 9.42809041582063 16.6666666666667 4.71404520791032",
           "3.33333333333333 -9.42809041582063 16.6666666666667 -4.71404520791032",
-          "10 100 10 -100", "10 100 10 -100"})},
+          "10 100 10 -100"})},
     {"Mode10CirclesTouchingInside", kForm, {u"10"},
-     kHeader + Crlf({"ci 0 0 10", "ci 5 0 5"}),
-     Pen({"10 100 10 -100", "10 100 10 -100"})},
+     kHeader + Crlf({"ci 0 0 10", "ci 5 0 5"}), Pen({"10 100 10 -100"})},
     // Mode 4 draws these on the second circle; the segments still start on
     // the first.
     // Circles 1e-19 apart are not touching, but the inner tangents' two

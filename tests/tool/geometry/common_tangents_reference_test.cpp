@@ -263,13 +263,12 @@ void CheckLayout(const Layout& l, Worst& worst) {
 void CheckSegments(const Layout& l, Worst& worst) {
   const double reach = 100 * std::fmax(l.c1.r, l.c2.r);
   const std::vector<TSegment> lines = CommonTangentLines(l.c1, l.c2, reach);
-  const std::vector<TTangentSegment> segments =
-      CommonTangentSegments(l.c1, l.c2, reach);
+  const std::vector<TTangentSegment> segments = CommonTangentSegments(l.c1, l.c2);
   ASSERT_EQ(segments.size(), lines.size());
   const DrawnPair p = Drawn(l);
   for (std::size_t i = 0; i < segments.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "segment " << i);
-    const TSegment& line = segments[i].line;
+    const TSegment line = LineOf(segments[i].line, reach);
     EXPECT_TRUE(line.x1 == lines[i].x1 && line.y1 == lines[i].y1 &&
                 line.x2 == lines[i].x2 && line.y2 == lines[i].y2);
     bool inner = false;

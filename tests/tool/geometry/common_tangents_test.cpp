@@ -167,7 +167,9 @@ TEST(CircleCommonTangents, EqualRadiiSitOnTheSecondCircle) {
               1e-9);
 }
 
-TEST(CircleCommonTangents, TouchingCirclesGetBothTouchingLines) {
+// Circles that touch have their touching tangent once (the closed form gave
+// it twice), also where rounding puts them a hair apart or across.
+TEST(CircleCommonTangents, TouchingCirclesGetTheTouchingLineOnce) {
   struct Case {
     const char* name;
     TCurve c1, c2;
@@ -189,13 +191,12 @@ TEST(CircleCommonTangents, TouchingCirclesGetBothTouchingLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<TSegment> lines = CommonTangentLines(c.c1, c.c2, 100);
-    ASSERT_EQ(lines.size(), c.first == 2 ? 4u : 2u);
-    for (int i = c.first; i < c.first + 2; ++i) {
-      // Vertical through the touching point, exactly.
-      EXPECT_NEAR(lines[i].x1, c.x, 1e-12);
-      EXPECT_NEAR(lines[i].x2, c.x, 1e-12);
-      EXPECT_NEAR(lines[i].y1 + lines[i].y2, 2 * c.y, 1e-12);
-    }
+    ASSERT_EQ(lines.size(), c.first == 2 ? 3u : 1u);
+    // Vertical through the touching point, exactly.
+    const TSegment& touching = lines[c.first];
+    EXPECT_NEAR(touching.x1, c.x, 1e-12);
+    EXPECT_NEAR(touching.x2, c.x, 1e-12);
+    EXPECT_NEAR(touching.y1 + touching.y2, 2 * c.y, 1e-12);
   }
 }
 
@@ -342,20 +343,19 @@ TEST(CommonTangentLines, TouchingTangentIsExact) {
 }
 
 // Where the curves touch, both contacts are the touching point: that
-// tangent is drawn as its line. Every other tangent runs from a point of
-// the first curve to a point of the second, along its line. Touching
-// circles have two touching lines, as mode 4 draws them.
+// tangent's segment has no length, and the tool draws its line. Every other
+// tangent runs from a point of the first curve to a point of the second,
+// along its line. Touching circles have their touching tangent once.
 TEST(CommonTangentSegments, TouchingTangentIsItsLine) {
   std::vector<TouchingCase> cases = TouchingCases();
   cases.push_back({"circles outside", {0, 0, 10, 1, 0}, {15, 0, 5, 1, 0}, 10, 0,
-                   kPi / 2, 4});
+                   kPi / 2, 3});
   cases.push_back({"circles inside, smaller first", {5, 0, 5, 1, 0},
-                   {0, 0, 10, 1, 0}, 10, 0, kPi / 2, 2});
+                   {0, 0, 10, 1, 0}, 10, 0, kPi / 2, 1});
   for (const TouchingCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<TSegment> lines = CommonTangentLines(c.c1, c.c2, 100);
-    const std::vector<TTangentSegment> segments =
-        CommonTangentSegments(c.c1, c.c2, 100);
+    const std::vector<TTangentSegment> segments = CommonTangentSegments(c.c1, c.c2);
     ASSERT_EQ(static_cast<int>(segments.size()), c.tangents);
     ASSERT_EQ(segments.size(), lines.size());
     int touching = 0;
@@ -368,8 +368,8 @@ TEST(CommonTangentSegments, TouchingTangentIsItsLine) {
           1e-6;
       touching += at_touch;
       if (at_touch) {
-        EXPECT_TRUE(s.x1 == line.x1 && s.y1 == line.y1 && s.x2 == line.x2 &&
-                    s.y2 == line.y2);
+        EXPECT_TRUE(s.x1 == s.x2 && s.y1 == s.y2);
+        EXPECT_LT(std::hypot(s.x1 - c.x, s.y1 - c.y), 1e-9);
         continue;
       }
       EXPECT_LT(std::hypot(s.x2 - s.x1, s.y2 - s.y1), 50);  // not the line
@@ -381,8 +381,7 @@ TEST(CommonTangentSegments, TouchingTangentIsItsLine) {
       EXPECT_NEAR(UnitFrameDistance(c.c1, s), 1, 1e-9);
       EXPECT_NEAR(UnitFrameDistance(c.c2, s), 1, 1e-9);
     }
-    const bool circles = c.c1.he == 1 && c.c2.he == 1;
-    EXPECT_EQ(touching, circles ? 2 : 1);
+    EXPECT_EQ(touching, 1);
   }
 }
 
@@ -418,7 +417,7 @@ TEST(CommonTangentLines, NearlyTouchingCurvesKeepBothCloseTangents) {
 // (about 1e-4 radians apart), where the mismatch turns and Newton's step
 // leaps, the line stays at its start; started at either tangent, it stays
 // with that one.
-TEST(PolishCommonTangentLines, KeepsEachLineWithItsOwnTangent) {
+TEST(PolishCommonTangents, KeepsEachLineWithItsOwnTangent) {
   const TCurve ellipse{1, 2, 3, 0.4, 25};
   const double phi = 1.1;
   double x = 0, y = 0;
@@ -433,14 +432,11 @@ TEST(PolishCommonTangentLines, KeepsEachLineWithItsOwnTangent) {
   ASSERT_EQ(close.size(), 2u);
   ASSERT_LT(close[1].phi - close[0].phi, 1e-3);
   close.push_back({(close[0].phi + close[1].phi) / 2, true, false});
-  std::vector<TSegment> lines;
-  for (const TCommonTangent& t : close) {
-    lines.push_back(CommonTangentSegment(ellipse, t.phi, 100));
-  }
-  PolishCommonTangentLines(ellipse, circle, close, 100, true, lines);
+  const std::vector<TTangentSegment> polished =
+      PolishCommonTangents(ellipse, circle, close, TLineStart::kReduced);
   for (std::size_t i = 0; i < close.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "start " << i);
-    const TSegment& s = lines[i];
+    const TSegment s = LineOf(polished[i].line, 100);
     const double turn = std::remainder(
         std::atan2(s.y2 - s.y1, s.x2 - s.x1) - (close[i].phi + kPi / 2), kPi);
     EXPECT_LT(std::fabs(turn), 1e-9);
@@ -568,6 +564,9 @@ TEST(CommonTangentLines, DegenerateCurvesGiveNoLines) {
       {"infinite tilt", {30, 0, 5, 0.5, inf}, ellipse, 100},
       {"infinite radius", ellipse, {30, 0, inf, 0.5, 0}, 100},
       {"NaN reach", ellipse, circle, nan},
+      {"identical circles", circle, circle, 100},
+      {"identical circles within rounding", circle,
+       {30 + 1e-15, 0, 5 * (1 + 1e-16), 1, 0}, 100},
       {"circles, zero radius", {0, 0, 0, 1, 0}, circle, 100},
       // Within the drawing tolerance, as the tool itself rejects such picks:
       // tangents of a circle the writer would not draw.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -34,38 +35,111 @@ TEST(Curve, UsableAboveTheDrawingToleranceAndFinite) {
   EXPECT_FALSE(IsCircular({0, 0, 1, 1 - 1.1e-10, 0}));
 }
 
-// One rule for circles and ellipses: the point's power with respect to the
-// curve (for a circle d^2 - r^2) above the drawing tolerance.
-TEST(Curve, PointsOutsideWhenTheirPowerExceedsTheTolerance) {
+// One rule for circles and ellipses at every size: a point is on the curve
+// within kOnCurve of the curve's size (measured along the ray from the
+// centre), plus the rounding of its numbers. Each case is the same picture
+// drawn at sizes from a 0.1 mm hole to 10 km and at 1e7 from the origin, and
+// must be judged alike at each: a tolerance of another dimension (the old
+// power of a point against a length) called a point ten radii out "on" a
+// tiny circle.
+TEST(Curve, PlaceOfAPointIsTheSameAtEverySize) {
+  using P = TPointPlace;
+  // fine: the point lies within 1e-2 of the curve's size (its smaller
+  // semi-axis) from it, finer
+  // than the rounding of a small curve's numbers far from the origin (a
+  // 0.1 mm hole 1e7 from the origin spans 50 000 units in the last place of
+  // its coordinates).
   const struct {
     const char* name;
-    TCurve curve;
+    TCurve curve;  // at size 1
     double px, py;
-    bool outside;
+    P place;
+    bool fine;
   } cases[] = {
-      {"circle, clear outside", {0, 0, 5, 1, 0}, 0, 20, true},
-      {"circle, 1e-12 outside: on it", {0, 0, 5, 1, 0}, 0, 5.000000000001, false},
-      {"circle, 1e-9 outside", {0, 0, 5, 1, 0}, 0, 5.000000001, true},
-      {"large circle, 5e-11 outside", {0, 0, 100, 1, 0}, 100.00000000005, 0, true},
-      {"tiny circle, 1e-8 outside: on it", {0, 0, 1e-6, 1, 0}, 1.01e-6, 0, false},
-      {"tiny circle, far outside", {0, 0, 1e-6, 1, 0}, 5e-5, 0, true},
-      {"circle, inside", {0, 0, 5, 1, 0}, 1, 1, false},
-      {"centre", {3, 4, 5, 0.5, 30}, 3, 4, false},
-      {"ellipse, on the minor axis end", {0, 0, 10, 0.5, 0}, 0, 5, false},
-      {"ellipse, beside the minor axis end", {0, 0, 10, 0.5, 0}, 0, 5.001, true},
-      {"ellipse, inside along the major axis", {0, 0, 10, 0.5, 0}, 9.9, 0, false},
-      {"ellipse, 1e-12 beyond the major axis end", {0, 0, 10, 0.5, 0},
-       10.000000000001, 0, false},
-      {"tilted ellipse, outside", {0, 0, 10, 0.5, 90}, 0, 10.01, true},
-      {"tilted ellipse, inside", {0, 0, 10, 0.5, 90}, 4.99, 0, false},
-      {"tilted ellipse, beside the minor axis", {0, 0, 10, 0.5, 90}, 5.01, 0, true},
-      {"mirrored ellipse, outside", {0, 0, 10, -0.5, 0}, 0, -5.01, true},
-      {"mirrored ellipse, inside", {0, 0, 10, -0.5, 0}, 0, -4.99, false},
-      {"not a number", {0, 0, 5, 1, 0}, std::nan(""), 0, false},
+      {"circle, clear outside", {0, 0, 1, 1, 0}, 0, 4, P::kOutside, false},
+      {"circle, 1e-11 r outside", {0, 0, 1, 1, 0}, 0, 1 + 1e-11, P::kOutside, true},
+      {"circle, 1e-13 r outside: on it", {0, 0, 1, 1, 0}, 1 + 1e-13, 0, P::kOn, true},
+      {"circle, on it", {0, 0, 1, 1, 0}, 0.6, 0.8, P::kOn, true},
+      {"circle, 1e-13 r inside: on it", {0, 0, 1, 1, 0}, 0, -(1 - 1e-13), P::kOn, true},
+      {"circle, 1e-11 r inside", {0, 0, 1, 1, 0}, 1 - 1e-11, 0, P::kInside, true},
+      {"centre", {0.3, 0.4, 0.5, 0.5, 30}, 0.3, 0.4, P::kInside, false},
+      {"ellipse, on the minor axis end", {0, 0, 1, 0.5, 0}, 0, 0.5, P::kOn, true},
+      {"ellipse, beside the minor axis end", {0, 0, 1, 0.5, 0}, 0, 0.5001,
+       P::kOutside, true},
+      {"ellipse, inside along the major axis", {0, 0, 1, 0.5, 0}, 0.99, 0,
+       P::kInside, false},
+      {"ellipse, 1e-13 beyond the major axis end", {0, 0, 1, 0.5, 0}, 1 + 1e-13, 0,
+       P::kOn, true},
+      {"tilted ellipse, outside", {0, 0, 1, 0.5, 90}, 0, 1.001, P::kOutside, true},
+      {"tilted ellipse, inside", {0, 0, 1, 0.5, 90}, 0.499, 0, P::kInside, true},
+      {"tilted ellipse, beside the minor axis", {0, 0, 1, 0.5, 90}, 0.501, 0,
+       P::kOutside, true},
+      {"tilt far beyond a turn", {0, 0, 1, 0.5, 36000090}, 0.501, 0, P::kOutside,
+       true},
+      {"mirrored ellipse, outside", {0, 0, 1, -0.5, 0}, 0, -0.501, P::kOutside, true},
+      {"mirrored ellipse, inside", {0, 0, 1, -0.5, 0}, 0, -0.499, P::kInside, true},
+      {"very flat ellipse, beside its middle", {0, 0, 1, 1e-6, 0}, 0, 2e-6,
+       P::kOutside, true},
+  };
+  for (const double size : {1e-4, 0.1, 1.0, 100.0, 1e7}) {
+    for (const double shift : {0.0, 1e7}) {
+      for (const auto& c : cases) {
+        if (c.fine && shift != 0 && size < 1e7) continue;
+        SCOPED_TRACE(testing::Message() << c.name << ", size " << size
+                                        << ", shifted " << shift);
+        TCurve curve = c.curve;
+        curve.cx = curve.cx * size + shift;
+        curve.cy = curve.cy * size - shift;
+        curve.r *= size;
+        const double px = c.px * size + shift, py = c.py * size - shift;
+        EXPECT_EQ(PlaceOf(curve, px, py), c.place);
+        EXPECT_EQ(LiesOutside(curve, px, py), c.place == P::kOutside);
+      }
+    }
+  }
+  EXPECT_EQ(PlaceOf({0, 0, 5, 1, 0}, std::nan(""), 0), P::kNowhere);
+  EXPECT_FALSE(LiesOutside({0, 0, 5, 1, 0}, std::nan(""), 0));
+}
+
+// The host's rounding of a point it computed on a curve far from the origin
+// never moves it off: a 0.1 mm hole 1e7 from the origin, its points written
+// with 15 digits.
+TEST(Curve, PointsOnATinyCurveFarAwayStayOnIt) {
+  const TCurve hole{1e7, -3e6, 1e-4, 1, 0};
+  for (int i = 0; i < 36; ++i) {
+    const double t = i * kPi / 18;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g %.15g", hole.cx + hole.r * std::cos(t),
+                  hole.cy + hole.r * std::sin(t));
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(text, "%lf %lf", &x, &y), 2);
+    EXPECT_EQ(PlaceOf(hole, x, y), TPointPlace::kOn) << t;
+  }
+}
+
+TEST(Curve, ReachIsTheSheetInTheFilesUnits) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    double width, height, scale, reach;
+  } cases[] = {
+      {420, 297, 1, 717},      {420, 297, 100, 71700},  {420, 297, 0.5, 358.5},
+      {420, 297, 0, 717},      {420, 297, -50, 717},    {420, 297, nan, 717},
+      {420, 297, inf, 717},    {0, 0, 100, 0},          {1189, 841, 500, 1015000},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LiesOutside(c.curve, c.px, c.py), c.outside) << c.name;
+    EXPECT_EQ(TangentReach(c.width, c.height, c.scale), c.reach) << c.scale;
   }
+}
+
+TEST(Curve, AnglesAreReducedByWholeTurnsExactly) {
+  EXPECT_EQ(ReducedDegrees(30), 30);
+  EXPECT_EQ(ReducedDegrees(-30), -30);
+  EXPECT_EQ(ReducedDegrees(390), 30);
+  EXPECT_EQ(ReducedDegrees(-720), -0.0);
+  // 1e15 = 2777777777777 turns and 280 degrees, exactly.
+  EXPECT_EQ(ReducedDegrees(1e15), 280);
+  EXPECT_TRUE(std::isnan(ReducedDegrees(std::nan(""))));
+  EXPECT_EQ(WithReducedTilt({0, 0, 1, 0.5, 1e18}).ka, std::fmod(1e18, 360.0));
 }
 
 // The direction in the ellipse's frame plus the tilt, taken modulo a half
@@ -113,16 +187,6 @@ TEST(Curve, HalfTurnRuleAgreesForAnglesAndVectors) {
     const bool kept = std::fabs(std::remainder(reduced - dir, 2 * kPi)) < 1;
     EXPECT_EQ(InReducedHalfTurn(std::cos(dir), std::sin(dir)), kept);
   }
-}
-
-TEST(Curve, SegmentThroughReachesBothWays) {
-  const TSegment s = SegmentThrough(1, 2, 0, kPi, 10);
-  EXPECT_EQ(s.x1, 11);
-  EXPECT_EQ(s.y1, 2);
-  EXPECT_EQ(s.x2, -9);
-  EXPECT_NEAR(s.y2, 2, 1e-14);
-  EXPECT_TRUE(IsFinite(s));
-  EXPECT_FALSE(IsFinite(SegmentThrough(1e308, 0, 0, kPi, 1e308)));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Tangents from a point against 50-digit references: each segment mode 9
 // prints starts at the point as given and ends within the rounding of the
 // printed digits of the exact contact of the tangent from the given numbers,
-// the same tangents in the same order as mode 3's.
+// in the stated order (mode 3 draws its lines on the same contacts).
 // The reference solves n.(C - P) + w(n) = 0, the common tangents' equation
 // with the point as a curve of no size, by Newton's method from each
 // printed contact. Layouts that make the last digits hard: points a hair
@@ -83,18 +83,26 @@ double NormalAt(const TCurve& c, double x, double y) {
   return std::atan2(v / (c.he * c.he), u) + ka;
 }
 
-// Whether (x, y) is contact i in mode 3's order: for a circle the first
-// contact lies left of the way from the point to the centre (mode 3's own
-// contacts of the smallest circles carry its grid of 1e-10); for an ellipse
-// (x, y) lies nearer mode 3's contact i than its other one.
-bool InModeThreesOrder(const Layout& l, const std::array<TTangent, 2>& mode3,
-                       int i, double x, double y) {
+// Whether (x, y) is contact i in the stated order: for a circle the first
+// contact lies left of the way from the point to the centre; for an ellipse
+// (x, y) lies nearer contact i of EllipseTangentsFromPoint than its other
+// one.
+bool InStatedOrder(const Layout& l, int i, double x, double y) {
   if (std::fabs(l.c.he) == 1) {
     const double left = (l.c.cx - l.px) * (y - l.py) - (l.c.cy - l.py) * (x - l.px);
     return i == 0 ? left > 0 : left < 0;
   }
-  return std::hypot(x - mode3[i].x, y - mode3[i].y) <
-         std::hypot(x - mode3[1 - i].x, y - mode3[1 - i].y);
+  TContacts k;
+  const double ka = l.c.ka / 180 * std::acos(-1.0);
+  if (!EllipseTangentsFromPoint(l.c.cx, l.c.cy, l.c.r, std::fabs(l.c.he), ka,
+                                l.px, l.py, k)) {
+    return false;
+  }
+  const double near = i == 0 ? std::hypot(x - k.t1x, y - k.t1y)
+                             : std::hypot(x - k.t2x, y - k.t2y);
+  const double far = i == 0 ? std::hypot(x - k.t2x, y - k.t2y)
+                            : std::hypot(x - k.t1x, y - k.t1y);
+  return near < far;
 }
 
 TEST(TangentFromPointPrecision, SegmentEndsAreTheExactContacts) {
@@ -102,10 +110,8 @@ TEST(TangentFromPointPrecision, SegmentEndsAreTheExactContacts) {
   const char* worst_layout = "";
   for (const Layout& l : Layouts()) {
     SCOPED_TRACE(l.name);
-    const double reach = 100 * l.c.r;
-    const auto lines = TangentsFromPoint(l.c, l.px, l.py, reach);
-    const auto segments = TangentSegmentsFromPoint(l.c, l.px, l.py, reach);
-    ASSERT_TRUE(lines && segments);
+    const auto segments = TangentsFromPoint(l.c, l.px, l.py);
+    ASSERT_TRUE(segments);
     const TCurve c{l.c.cx, l.c.cy, l.c.r, std::fabs(l.c.he), l.c.ka};
     const exact::RefCurve curve = exact::Exact(c);
     const exact::RefCurve point = exact::Point(l.px, l.py);
@@ -113,12 +119,8 @@ TEST(TangentFromPointPrecision, SegmentEndsAreTheExactContacts) {
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(testing::Message() << "segment " << i);
       const TSegment& s = (*segments)[i].segment;
-      const TSegment& line = (*segments)[i].line;
-      const TSegment& mode3 = (*lines)[i].line;
-      EXPECT_TRUE(line.x1 == mode3.x1 && line.y1 == mode3.y1 &&
-                  line.x2 == mode3.x2 && line.y2 == mode3.y2);
       EXPECT_TRUE(s.x1 == l.px && s.y1 == l.py);
-      EXPECT_TRUE(InModeThreesOrder(l, *lines, i, s.x2, s.y2));
+      EXPECT_TRUE(InStatedOrder(l, i, s.x2, s.y2));
       Real phi = NormalAt(c, s.x2, s.y2);
       ASSERT_TRUE(exact::SolveTangent(curve, point, false, phi));
       for (const Real& other : found) {

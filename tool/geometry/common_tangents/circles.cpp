@@ -1,8 +1,8 @@
 // Common tangents of two circles in closed form: the outer pair, where the
 // radius difference fits in the distance of the centres, then the inner
 // pair, where the radius sum does. Circles that touch within rounding get
-// their two coinciding touching lines. The lines are polished to the last
-// digits afterwards, as the search's are.
+// their touching tangent once; identical circles have none. The tangents
+// are polished to the last digits afterwards, as the search's are.
 #include <cmath>
 #include <utility>
 
@@ -14,22 +14,18 @@
 namespace {
 
 // The two tangents whose contacts on c1 lie at m + u and m - u, where
-// cos u = s / d (s: radius difference for outer, sum for inner tangents).
+// cos u = s / d (s: radius difference for outer, sum for inner tangents);
+// where the circles touch (d = s within rounding) the two are one, at m.
 void AddTangentPair(double m, double d, double s, double magnitude,
                     bool inner, std::vector<TCommonTangent>& tangents) {
-  double q = d * d - s * s;
-  if (std::fabs(d - s) <= kTouchRounding * magnitude) q = 0;
+  if (std::fabs(d - s) <= kTouchRounding * magnitude) {
+    tangents.push_back({m, inner, true});
+    return;
+  }
+  const double q = d * d - s * s;
   if (q < 0) return;
   const double u = VectorAngle(s, std::sqrt(q));
-  for (const double l : {m + u, m - u}) tangents.push_back({l, inner, q == 0});
-}
-
-// The line of the contact angle l on c1, from its end at l + pi/2.
-TSegment ClosedFormLine(const TCurve& c1, double l, double reach) {
-  double sin_l = 0, cos_l = 1;
-  PortableSinCos(l, sin_l, cos_l);
-  return SegmentThrough(c1.cx + c1.r * cos_l, c1.cy + c1.r * sin_l,
-                        l + kPi / 2, l - kPi / 2, reach);
+  for (const double l : {m + u, m - u}) tangents.push_back({l, inner, false});
 }
 
 }  // namespace
@@ -43,22 +39,22 @@ double PairMagnitude(const TCurve& a, const TCurve& b) {
                    semi_axis(a) + semi_axis(b));
 }
 
-TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2, double reach) {
+TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2) {
   TTangentPlan plan;
   // Equal radii swap too, so their lines sit on the second picked circle.
   plan.swapped = !(c1.r > c2.r);
   if (plan.swapped) std::swap(c1, c2);
-  const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
-  const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);
-  const double magnitude = PairMagnitude(c1, c2);
-  AddTangentPair(m, d, c1.r - c2.r, magnitude, false, plan.tangents);
-  AddTangentPair(m, d, c1.r + c2.r, magnitude, true, plan.tangents);
   // The polish sees exact circles: flatness and tilt play no part here.
   plan.c1 = TCurve{c1.cx, c1.cy, c1.r};
   plan.c2 = TCurve{c2.cx, c2.cy, c2.r};
-  plan.reduced = false;
-  for (const TCommonTangent& t : plan.tangents) {
-    plan.lines.push_back(ClosedFormLine(c1, t.phi, reach));
-  }
+  plan.start = TLineStart::kNormalPlusQuarter;
+  const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
+  const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);
+  const double magnitude = PairMagnitude(c1, c2);
+  // Identical circles touch everywhere: no tangent of theirs is a single one.
+  const double zero = kTouchRounding * magnitude;
+  if (d <= zero && std::fabs(c1.r - c2.r) <= zero) return plan;
+  AddTangentPair(m, d, c1.r - c2.r, magnitude, false, plan.tangents);
+  AddTangentPair(m, d, c1.r + c2.r, magnitude, true, plan.tangents);
   return plan;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tool/geometry/curve.h"
+#include "tool/geometry/tangent_line.h"
 #include "tool/geometry/tangents_from_point.h"
 
 // The size of a pair of curves that their rounding scales with: the largest
@@ -26,24 +27,31 @@ struct TCommonTangent {
   bool touching = false;
 };
 
+// Which end of a tangent's line comes first: the end in the line's
+// direction reduced to (-kHalfTurnSnap, pi - kHalfTurnSnap] (the common
+// tangents of pairs with an ellipse), the end at the contact's normal plus a
+// quarter turn (circle pairs, tangents from a point to a circle), or the end
+// away from the point the tangent passes through (from a point to an
+// ellipse).
+enum class TLineStart { kReduced, kNormalPlusQuarter, kAwayFromPoint };
+
 // The common tangents of a pair as they are drawn: in drawing order, on the
-// curves that carry them, each with its line before the polish.
+// curves that carry them.
 struct TTangentPlan {
   TCurve c1, c2;         // the lines are centred on curve 1
   bool swapped = false;  // curve 1 is the second of the curves given
-  bool reduced = true;   // lines start at the end of their reduced direction
-                         // (as CommonTangentSegment), else at phi + pi/2
+  TLineStart start = TLineStart::kReduced;
   std::vector<TCommonTangent> tangents;
-  std::vector<TSegment> lines;  // lines[i]: the line of tangents[i]
 };
 
 // Closed form for two circles (flatness and tilt are ignored: the plan's
 // curves are the exact circles). The larger circle becomes curve 1 (equal
 // radii swap too); outer tangents +, -, then inner tangents +, -, their
-// lines from the end at phi + pi/2. Circles that touch within rounding get
-// both lines of the touching kind. REQUIRES: positive finite radii, finite
-// centres.
-TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2, double reach);
+// lines from the end at phi + pi/2. Circles that touch within rounding
+// (kTouchRounding of PairMagnitude) have one tangent of the touching kind;
+// identical circles (centres and radii equal within that rounding) have
+// none. REQUIRES: positive finite radii, finite centres.
+TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2);
 
 // Signed mismatches (degrees, -90 < m <= 90) of both families at the point
 // of curve 2 at t degrees, from one call of EllipseTangentsFromPoint; its
@@ -87,51 +95,33 @@ std::array<TSearchCandidate, 4> SearchCandidates(const TCurve& c1,
 std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
                                                  const TCurve& c2);
 
-// Polishes the drawn lines of common tangents: lines[i] is the line of
-// tangents[i] as first drawn. Each tangent's normal gets up to two Newton
-// steps, with the mismatch evaluated in double-double from the given
-// numbers, and its line is drawn anew from the contact with curve 1 and
-// the ends computed in double-double and rounded once. The steps are kept
-// only when they lower the mismatch and turn the normal by at most 1e-7
-// radians and a quarter of the turn to the nearest other tangent, so no
+// The common tangents polished, each as its line, centred on its contact
+// with curve 1, and its segment from that contact to its contact with curve
+// 2 (the point of curve 2 whose outward normal is the tangent's normal for
+// an outer tangent, its opposite for an inner one). Each tangent's normal
+// gets up to two Newton steps, with the mismatch evaluated in double-double
+// from the given numbers; the contacts and the line's direction are then
+// computed in double-double, the segment's ends rounded once. The steps are
+// kept only when they lower the mismatch and turn the normal by at most
+// kPolishTurn and a quarter of the turn to the nearest other tangent, so no
 // tangent leaves its place among the others; a touching tangent keeps its
-// normal. The new line starts from the end in its direction reduced to
-// (-1e-10, pi - 1e-10] (as CommonTangentSegment) when `reduced`, else from
-// the end in the direction phi + pi/2. A line whose double-double values
-// overflow (magnitudes above about 1e290) stays as it was.
-void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
-                              const std::vector<TCommonTangent>& tangents,
-                              double reach, bool reduced,
-                              std::vector<TSegment>& lines);
+// normal. The line's first end is the one `start` names. A tangent whose
+// double-double values overflow (magnitudes above about 1e290) is built in
+// doubles from its own normal.
+std::vector<TTangentSegment> PolishCommonTangents(
+    const TCurve& c1, const TCurve& c2,
+    const std::vector<TCommonTangent>& tangents, TLineStart start);
 
-// As PolishCommonTangentLines, for the segments between the contacts:
-// segments[i] is drawn anew from the contact of tangents[i] with curve 1 to
-// its contact with curve 2 (the point of curve 2 whose outward normal is
-// the tangent's normal for an outer tangent, its opposite for an inner
-// one), both computed in double-double and rounded once. A segment whose
-// double-double values overflow stays as it was.
-void PolishCommonTangentContacts(const TCurve& c1, const TCurve& c2,
-                                 const std::vector<TCommonTangent>& tangents,
-                                 std::vector<TSegment>& segments);
-
-// The tangents from the point (px, py) to curve c, as segments from the
-// point to the contacts: tangents[i].phi is the start of the outward normal
-// of c at contact i (inner and touching are not used). Each normal gets up
-// to four Newton steps on F = n.(C - P) + w, the common tangents' mismatch
-// with the point as a curve of no size, kept as PolishCommonTangentLines
-// keeps them but bounded only by a quarter of the turn to the other
-// tangents; segments[i] then runs from the point to the contact computed in
-// double-double and rounded once. A segment whose double-double values
-// overflow stays as it was.
-void PolishTangentsFromPoint(const TCurve& c, double px, double py,
-                             const std::vector<TCommonTangent>& tangents,
-                             std::vector<TSegment>& segments);
+// The tangents from the point (px, py) to curve c, polished as
+// PolishCommonTangents polishes them with the point as a curve of no size:
+// tangents[i].phi is the start of the outward normal of c at contact i
+// (inner and touching are not used). Each normal gets up to four Newton
+// steps on F = n.(C - P) + w, kept as there but bounded only by a quarter of
+// the turn to the other tangents; each result's segment runs from the point
+// to the contact, its line is centred on the contact.
+std::vector<TTangentSegment> PolishTangentsFromPoint(
+    const TCurve& c, double px, double py,
+    const std::vector<TCommonTangent>& tangents, TLineStart start);
 
 // The point of curve c whose outward normal has the angle phi (radians).
 void PointOfNormal(const TCurve& c, double phi, double& x, double& y);
-
-// The drawn line of the common tangent whose normal on curve 1 is phi:
-// centred on the contact with curve 1, from the end in the line's direction
-// reduced to 0 ... pi first.
-TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach);
-

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "tool/geometry/common_tangents/double_double.h"
+#include "tool/geometry/double_double.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
@@ -126,20 +126,15 @@ void Contact(const TCurveDd& k, const TNormal& n, TDd& x, TDd& y) {
   y = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
 }
 
-// The line along the tangent with outward normal n of curve 1, centred on
-// its contact; its first end as PolishCommonTangentLines says.
-TSegment LineOfNormal(const TCurveDd& k, const TNormal& n, double reach,
-                      bool reduced) {
-  TDd x, y;
-  Contact(k, n, x, y);
-  TDd dx = -n.y, dy = n.x;
-  if (reduced && !InReducedHalfTurn(dx.hi, dy.hi)) {
-    dx = -dx;
-    dy = -dy;
-  }
-  return TSegment{dd::ToDouble(x + dx * reach), dd::ToDouble(y + dy * reach),
-                  dd::ToDouble(x - dx * reach), dd::ToDouble(y - dy * reach)};
+// A unit vector along the tangent with outward normal n: the normal turned
+// a quarter turn counterclockwise, the way the line's first end lies from
+// its contact.
+void AlongTangent(const TNormal& n, TDd& ux, TDd& uy) {
+  ux = -n.y;
+  uy = n.x;
 }
+
+bool Finite(const TDd& v) { return std::isfinite(v.hi) && std::isfinite(v.lo); }
 
 // How far (radians) the polish may turn tangent i: `cap`, and a quarter of
 // the turn to the nearest other tangent.
@@ -165,30 +160,30 @@ class TPair {
       : k1_(ToDd(c1)), k2_(ToDd(c2)),
         dx_(dd::TwoSum(c1.cx, -c2.cx)), dy_(dd::TwoSum(c1.cy, -c2.cy)) {}
 
-  // The line of the tangent after the polish (or at its own normal, where
-  // the polish is not kept).
-  TSegment Line(const TCommonTangent& tangent, double max_turn, double reach,
-                bool reduced) const {
-    return LineOfNormal(k1_, Polished(tangent, max_turn, kNewtonSteps), reach,
-                        reduced);
-  }
-
-  // From the tangent's contact with curve 1 to its contact with curve 2,
-  // which lies on the other side for an inner tangent.
-  TSegment Contacts(const TCommonTangent& tangent, double max_turn) const {
+  // The tangent after the polish (or at its own normal, where the polish
+  // is not kept) as its line, centred on its contact with curve 1, and the
+  // segment from that contact to its contact with curve 2, which lies on
+  // the other side for an inner tangent.
+  TTangentSegment Common(const TCommonTangent& tangent, double max_turn,
+                         TLineStart start) const {
     const TNormal n = Polished(tangent, max_turn, kNewtonSteps);
     TDd x1, y1, x2, y2;
     Contact(k1_, n, x1, y1);
     Contact(k2_, tangent.inner ? TNormal{-n.x, -n.y} : n, x2, y2);
-    return Rounded(x1, y1, x2, y2);
+    return TTangentSegment{Rounded(x1, y1, x2, y2),
+                           LineAt(x1, y1, n, start, 0, 0)};
   }
 
-  // From curve 2, a point, to the tangent's contact with curve 1.
-  TSegment FromPoint(const TCommonTangent& tangent, double max_turn) const {
+  // The tangent from curve 2, a point, after the polish: its line and the
+  // segment from the point to its contact with curve 1.
+  TTangentSegment FromPoint(const TCommonTangent& tangent, double max_turn,
+                            TLineStart start) const {
     const TNormal n = Polished(tangent, max_turn, kPointNewtonSteps);
     TDd x, y;
     Contact(k1_, n, x, y);
-    return Rounded(TDd{k2_.cx, 0}, TDd{k2_.cy, 0}, x, y);
+    const double px = k2_.cx, py = k2_.cy;
+    return TTangentSegment{Rounded(TDd{px, 0}, TDd{py, 0}, x, y),
+                           LineAt(x, y, n, start, px, py)};
   }
 
  private:
@@ -224,50 +219,90 @@ class TPair {
     return Mismatch(k1_, k2_, dx_, dy_, inner, n);
   }
 
+  // The line touching at (x, y) with outward normal n, its first end as
+  // `start` says; (px, py) is the point of kAwayFromPoint.
+  static TTangentLine LineAt(const TDd& x, const TDd& y, const TNormal& n,
+                             TLineStart start, double px, double py) {
+    TDd ux, uy;
+    AlongTangent(n, ux, uy);
+    bool turn = false;
+    if (start == TLineStart::kReduced) {
+      turn = !InReducedHalfTurn(ux.hi, uy.hi);
+    } else if (start == TLineStart::kAwayFromPoint) {
+      turn = ux.hi * (dd::ToDouble(x) - px) + uy.hi * (dd::ToDouble(y) - py) < 0;
+    }
+    if (turn) {
+      ux = -ux;
+      uy = -uy;
+    }
+    return TangentLineAlong(x, y, ux, uy);
+  }
+
   TCurveDd k1_, k2_;
   TDd dx_, dy_;
 };
 
-// Replaces segments[i] by build(tangents[i], the turn its polish may make,
-// at most cap) wherever that is finite: a segment whose double-double
-// values overflow stays as it was.
-template <class Build>
-void ReplaceWherePolished(const std::vector<TCommonTangent>& tangents, double cap,
-                          std::vector<TSegment>& segments, Build build) {
-  for (std::size_t i = 0; i < tangents.size() && i < segments.size(); ++i) {
-    const TSegment polished = build(tangents[i], MaxTurn(tangents, i, cap));
-    if (IsFinite(polished)) segments[i] = polished;
+// The tangent in doubles, for where double-double overflows (magnitudes
+// above about 1e290): its contact with c1 at its own normal, the line from
+// the end `start` names, and the segment to the point of c2 (or to the
+// point (px, py)) with the same normal.
+TTangentSegment InDoubles(const TCurve& c1, const TCurve& c2,
+                          const TCommonTangent& t, TLineStart start) {
+  double x = 0, y = 0;
+  PointOfNormal(c1, t.phi, x, y);
+  TSegment s{c2.cx, c2.cy, x, y};  // from a point
+  if (c2.r != 0) {
+    s = TSegment{x, y};
+    PointOfNormal(c2, t.inner ? t.phi + kPi : t.phi, s.x2, s.y2);
   }
+  double dir = t.phi + kPi / 2;
+  if (start == TLineStart::kReduced) dir = ReducedLineDirection(dir);
+  if (start == TLineStart::kAwayFromPoint) dir = VectorAngle(x - c2.cx, y - c2.cy);
+  const double other =
+      start == TLineStart::kNormalPlusQuarter ? t.phi - kPi / 2 : dir + kPi;
+  return TTangentSegment{s, TangentLineInDoubles(x, y, dir, other)};
+}
+
+bool Finite(const TTangentSegment& t) {
+  return IsFinite(t.segment) && Finite(t.line.x) && Finite(t.line.y) &&
+         Finite(t.line.u1x) && Finite(t.line.u1y);
+}
+
+// Each tangent polished by build(tangent, the turn its polish may make, at
+// most cap), or in doubles where double-double overflows.
+template <class Build>
+std::vector<TTangentSegment> EachPolished(
+    const TCurve& c1, const TCurve& c2,
+    const std::vector<TCommonTangent>& tangents, double cap, TLineStart start,
+    Build build) {
+  std::vector<TTangentSegment> out;
+  for (std::size_t i = 0; i < tangents.size(); ++i) {
+    const TTangentSegment polished = build(tangents[i], MaxTurn(tangents, i, cap));
+    out.push_back(Finite(polished) ? polished
+                                     : InDoubles(c1, c2, tangents[i], start));
+  }
+  return out;
 }
 
 }  // namespace
 
-void PolishCommonTangentLines(const TCurve& c1, const TCurve& c2,
-                              const std::vector<TCommonTangent>& tangents,
-                              double reach, bool reduced,
-                              std::vector<TSegment>& lines) {
+std::vector<TTangentSegment> PolishCommonTangents(
+    const TCurve& c1, const TCurve& c2,
+    const std::vector<TCommonTangent>& tangents, TLineStart start) {
   const TPair pair(c1, c2);
-  ReplaceWherePolished(tangents, kPolishTurn, lines, [&](const TCommonTangent& t, double turn) {
-    return pair.Line(t, turn, reach, reduced);
-  });
+  return EachPolished(c1, c2, tangents, kPolishTurn, start,
+                      [&](const TCommonTangent& t, double turn) {
+                        return pair.Common(t, turn, start);
+                      });
 }
 
-void PolishCommonTangentContacts(const TCurve& c1, const TCurve& c2,
-                                 const std::vector<TCommonTangent>& tangents,
-                                 std::vector<TSegment>& segments) {
-  const TPair pair(c1, c2);
-  ReplaceWherePolished(tangents, kPolishTurn, segments,
-                       [&](const TCommonTangent& t, double turn) {
-                         return pair.Contacts(t, turn);
-                       });
-}
-
-void PolishTangentsFromPoint(const TCurve& c, double px, double py,
-                             const std::vector<TCommonTangent>& tangents,
-                             std::vector<TSegment>& segments) {
-  const TPair pair(c, TCurve{px, py, 0, 1, 0});
-  ReplaceWherePolished(tangents, kPi, segments,
-                       [&](const TCommonTangent& t, double turn) {
-                         return pair.FromPoint(t, turn);
-                       });
+std::vector<TTangentSegment> PolishTangentsFromPoint(
+    const TCurve& c, double px, double py,
+    const std::vector<TCommonTangent>& tangents, TLineStart start) {
+  const TCurve point{px, py, 0, 1, 0};
+  const TPair pair(c, point);
+  return EachPolished(c, point, tangents, kPi, start,
+                      [&](const TCommonTangent& t, double turn) {
+                        return pair.FromPoint(t, turn, start);
+                      });
 }

@@ -259,10 +259,3 @@ void PointOfNormal(const TCurve& c, double phi, double& x, double& y) {
   x = c.cx + ck * u - sk * v;
   y = c.cy + sk * u + ck * v;
 }
-
-TSegment CommonTangentSegment(const TCurve& c1, double phi, double reach) {
-  double x = 0, y = 0;
-  PointOfNormal(c1, phi, x, y);
-  const double dir = ReducedLineDirection(phi + kPi / 2);
-  return SegmentThrough(x, y, dir, dir + kPi, reach);
-}

@@ -1,4 +1,4 @@
-// Double-double numbers for the final digits of the common tangents: a value
+// Double-double numbers for the final digits of the tangents: a value
 // held as the unevaluated sum hi + lo of two doubles, |lo| at most half a
 // unit in the last place of hi, about 32 significant digits. Built from
 // error-free transformations (TwoSum, and TwoProduct by Dekker's splitting,
