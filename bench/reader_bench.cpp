@@ -6,8 +6,8 @@
 #include <string>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "platform/Encoding.h"
 #include "JwwGaibu/MyFunc.h"
+#include "platform/Encoding.h"
 
 namespace {
 

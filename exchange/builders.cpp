@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "exchange/data_private.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/text_kinds.h"
 #include "exchange/text_types.h"
-#include "JwwGaibu/MyFunc.h"
 
 using namespace entity_rules;
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/data_private.h"
 #include "exchange/dialog_lists.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

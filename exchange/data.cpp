@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "exchange/data_private.h"
-#include "exchange/append_entity.h"
 #include "JwwGaibu/sizes.h"
+#include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "exchange/data_private.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/text_kinds.h"
 #include "platform/Encoding.h"
-#include "JwwGaibu/MyFunc.h"
 
 using namespace entity_rules;
 using exchange_line::AppendInt;

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace entity_rules {

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/data_private.h"
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "JwwGaibu/MyFunc.h"
 
 using namespace colour_table;
 using namespace pen_values;

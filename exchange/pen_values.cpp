@@ -2,9 +2,9 @@
 // (which then write their line) and the A_ setters (which only set the pen):
 // one rule each, so the output and the builders never disagree.
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/data_private.h"
 #include "exchange/defaults.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

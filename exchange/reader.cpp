@@ -8,12 +8,12 @@
 #include <string>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "exchange/data_private.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/reader.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Reader rules for the current attributes and reader state: layer group,
 // layer, colour, line type, width, font, text type, "cc", attribute bits,
 // point colour, polyline and dimension brackets and indicated points.
+#include "JwwGaibu/MyFunc.h"
+#include "JwwGaibu/sizes.h"
 #include "exchange/defaults.h"
 #include "exchange/reader.h"
-#include "JwwGaibu/sizes.h"
-#include "JwwGaibu/MyFunc.h"
 #include "util/hex_digit.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/data_private.h"
 #include "exchange/reemit_pen.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/reemit_pen.h"
 #include "exchange/text_kinds.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace reemit {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "JwwGaibu/JwwGaibu.h"
-#include "exchange/data_private.h"
 #include "JwwGaibu/sizes.h"
+#include "exchange/data_private.h"
 
 // True when text type mjs takes its sizes and colour from the table.
 inline bool IsTableTextType(int32_t mjs) { return mjs >= 1 && mjs <= kMaxTextType; }

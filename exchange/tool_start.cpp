@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "JwwGaibu/JwwTool.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

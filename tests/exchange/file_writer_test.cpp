@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
 #include "tests/support/scratch.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/encoded_bytes.h"
 #include "tests/support/exchange_fixtures.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/exchange_fixtures.h"
 #include "JwwGaibu/MyFunc.h"
+#include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
 namespace {

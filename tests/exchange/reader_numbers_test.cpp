@@ -14,8 +14,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Encoding.h"
 #include "JwwGaibu/MyFunc.h"
+#include "platform/Encoding.h"
 
 namespace {
 

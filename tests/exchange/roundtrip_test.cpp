@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/scratch.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Encoding.h"
 #include "JwwGaibu/MyFunc.h"
+#include "platform/Encoding.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Keyboard.h"
 #include "JwwGaibu/MyFunc.h"
+#include "platform/Keyboard.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/dialog_lists.h"
 #include "tool/form/Unit1.h"
-#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 // points beyond the ends removes the whole line, as asked.
 #include <cmath>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
-#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/dialog_lists.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
-#include "JwwGaibu/MyFunc.h"
 
 void TForm1::OpenDatFile() {
   Form.Left = TSettingsDefaults::kLeft;

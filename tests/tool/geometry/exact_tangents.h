@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tool/geometry/curve.h"
 #include "JwwGaibu/MyFunc.h"
+#include "tool/geometry/curve.h"
 
 namespace exact {
 

@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "tool/geometry/double_double.h"
-#include "tool/geometry/common_tangents/parts.h"
 #include "JwwGaibu/MyFunc.h"
+#include "tool/geometry/common_tangents/parts.h"
+#include "tool/geometry/double_double.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 
