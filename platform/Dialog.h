@@ -1,7 +1,9 @@
 // The settings dialog as the toolkit back-ends see it: the control models to
-// draw and the handlers to forward the user's actions to. No dialog logic
-// lives in a back-end.
+// draw and the handlers to forward the user's actions to, and the short
+// message a run shows when it refuses. No dialog logic lives in a back-end.
 #pragma once
+
+#include <string>
 
 #include "platform/Controls.h"
 
@@ -43,5 +45,12 @@ struct DialogView {
 // set by a handler. Returns false, without calling any handler, when no
 // display is available.
 bool RunDialog(DialogView& view, DialogHandlers& handlers);
+
+// Shows `text` in a small window with `caption` and one OK button, in front
+// of the window the user works in (the host's), and returns when it is
+// closed. Where no display is available (no X display, a window station
+// that shows no windows, a build without a toolkit) it shows nothing and
+// returns at once: nothing waits where no one can see it.
+void ShowMessage(const std::u16string& caption, const std::u16string& text);
 
 }  // namespace platform

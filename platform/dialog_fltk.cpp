@@ -11,6 +11,7 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input_Choice.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 // Xlib names mouse buttons Button1 to Button5, which are also the dialog's
@@ -399,11 +400,22 @@ class FltkDialog {
 
 }  // namespace platform
 
-// The entry of this module, which dialog_loader.cpp loads when the dialog
-// opens: RunDialog's contract.
+// The entries of this module, which dialog_loader.cpp loads when the dialog
+// or a message opens: the contracts of RunDialog and ShowMessage.
 extern "C" __attribute__((visibility("default"))) bool m517_run_dialog(
     platform::DialogView* view, platform::DialogHandlers* handlers) {
   if (!platform::OpenDisplay()) return false;
   platform::FltkDialog dialog(*view, *handlers);
   return dialog.Run();
+}
+
+extern "C" __attribute__((visibility("default"))) void m517_show_message(
+    const std::u16string* caption, const std::u16string* text) {
+  if (!platform::OpenDisplay()) return;
+  Fl::set_font(platform::kFont, platform::kFontFamilies);
+  fl_message_font(platform::kFont, platform::dialog_layout::kFontPixels);
+  const std::string title = platform::Utf8(*caption);
+  fl_message_title(title.c_str());
+  fl_close = "OK";
+  fl_message("%s", platform::Utf8(*text).c_str());
 }

@@ -1,10 +1,12 @@
-// RunDialog of the Linux build with FLTK: the dialog lives in the module
-// m517_dialog_fltk.so, loaded when the dialog opens, so that a mode run
-// neither loads nor starts the toolkit and X11. The module is looked for
-// beside the executable, then in the build folder it was built in. Without
-// it there is no dialog, as without a display.
+// RunDialog and ShowMessage of the Linux build with FLTK: both live in the
+// module m517_dialog_fltk.so, loaded when the dialog or a message opens, so
+// that a mode run that draws neither loads nor starts the toolkit and X11.
+// The module is looked for beside the executable, then in the build folder
+// it was built in. Without it there is no dialog and no message, as without
+// a display.
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/Dialog.h"
@@ -33,6 +35,17 @@ bool RunDialog(DialogView& view, DialogHandlers& handlers) {
   if (!module) return false;
   const auto entry = reinterpret_cast<Entry>(::dlsym(module, "m517_run_dialog"));
   return entry && entry(&view, &handlers);
+}
+
+void ShowMessage(const std::u16string& caption, const std::u16string& text) {
+  using Entry = void (*)(const std::u16string*, const std::u16string*);
+  // Without a display the module is not even loaded.
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return;
+  void* const module = LoadModule();
+  if (!module) return;
+  const auto entry = reinterpret_cast<Entry>(::dlsym(module, "m517_show_message"));
+  if (entry) entry(&caption, &text);
 }
 
 }  // namespace platform

@@ -5,4 +5,6 @@ namespace platform {
 
 bool RunDialog(DialogView&, DialogHandlers&) { return false; }
 
+void ShowMessage(const std::u16string&, const std::u16string&) {}
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/desktop_windows.h"
 #include "platform/dialog_layout.h"
 #include "platform/window_dpi.h"
 
@@ -30,17 +31,6 @@ std::u16string WindowText(HWND hwnd) {
   const int got = GetWindowTextW(hwnd, text.data(), n + 1);
   return std::u16string(reinterpret_cast<const char16_t*>(text.data()),
                         static_cast<size_t>(got > 0 ? got : 0));
-}
-
-// False in a window station that cannot show windows, such as a service's.
-bool HasInteractiveDesktop() {
-  HWINSTA station = GetProcessWindowStation();
-  USEROBJECTFLAGS flags{};
-  if (station == nullptr ||
-      !GetUserObjectInformationW(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
-    return false;
-  }
-  return (flags.dwFlags & WSF_VISIBLE) != 0 && GetSystemMetrics(SM_CMONITORS) > 0;
 }
 
 // Work areas of the monitors, the primary one first.
@@ -536,7 +526,7 @@ class Win32Dialog {
 }  // namespace
 
 bool RunDialog(DialogView& view, DialogHandlers& handlers) {
-  if (!HasInteractiveDesktop()) return false;
+  if (!desktop::IsInteractive()) return false;
   Win32Dialog dialog(view, handlers);
   return dialog.Run();
 }

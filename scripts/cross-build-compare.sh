@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Proves that the Linux and the Windows build write the same bytes for the
 # same input. A seeded generator writes COUNT cases of the dialog and modes 1
-# to 8 and COUNT / 9 of each later mode of the mode table (every mode and
-# the rejected runs, every entity kind, both encodings, awkward numbers); each
+# to 8, COUNT / 9 of each later mode of the mode table, and for every mode
+# cases at real scales and sizes (COUNT / 18 for a tangent mode, COUNT / 36
+# for the others): every mode and the rejected runs, every entity kind, both
+# encodings, awkward numbers, drawings from 2/1 to 1/500 and in paper
+# lengths; each
 # build's m517_batch runs all of them through the form in one process (the
 # Windows one under Wine), and every JWC_TEMP.TXT and m517.dat they leave
 # must be byte-identical. A sample of the cases is then run by the real
@@ -47,7 +50,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-say "Generating $COUNT cases of the dialog and modes 1 to 8, and $((COUNT / 9)) of each later mode (seed $SEED)"
+say "Generating $COUNT cases of the dialog and modes 1 to 8, $((COUNT / 9)) of each later mode and cases at real scales of every mode (seed $SEED)"
 "$linux_bin/m517_cases" cases "$COUNT" "$SEED"
 
 say "Linux build, in process"

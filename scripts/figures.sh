@@ -39,7 +39,7 @@ figure_of_run() {
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/m517-figure.XXXXXX")
   cp "$bin/m517" "$scratch/"
   cp "$example" "$scratch/JWC_TEMP.TXT"
-  (cd "$scratch" && ./m517 "$mode" ${angle:+"$angle"} </dev/null) &&
+  (cd "$scratch" && env -u DISPLAY ./m517 "$mode" ${angle:+"$angle"} </dev/null) &&
     "$bin/m517_figure" "$example" "$scratch/JWC_TEMP.TXT" "$out" \
       "モード $mode: m517.exe $mode${angle:+ $angle} を実行（$about）" ||
     status=1

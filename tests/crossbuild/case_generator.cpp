@@ -10,6 +10,11 @@
 // comparison began with, so that their cases keep their bytes; every later
 // mode of the mode table then gets COUNT / 9 cases of its own, from its own
 // seed, with the picks its table row asks for, numbered on after them.
+// Last, every mode gets cases drawn as users draw: one scale for all layer
+// groups from 1/1 to 1/500 (and 2/1), often "bz", A-series sheets, curves
+// of sizes 1e-4 to 1e7 anywhere up to 1e7 from the origin (COUNT / 18 for
+// the tangent modes, COUNT / 36 for the others), each mode from a seed of
+// its own.
 //
 // Usage: m517_cases DIR [COUNT [SEED]]
 // DIR gets cases.tsv (id, parameter count, parameters; tab-separated) and
@@ -24,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/splitmix.h"
 #include "tool/form/Unit1.h"
 
 namespace {
@@ -32,29 +38,15 @@ namespace {
 // (0) and modes 1 to 8.
 constexpr int kFirstSeriesModes = 8;
 
-// splitmix64: small, seedable and the same on every platform.
-class Rng {
+// The cases' random numbers, with the choices the generator makes.
+class Rng : public SplitMix64 {
  public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 <= result < n.
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-  // 0 <= result < 1.
-  double Unit() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+  using SplitMix64::SplitMix64;
   bool Chance(double p) { return Unit() < p; }
   template <class T>
   const T& Pick(const std::vector<T>& items) {
     return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
   }
-
- private:
-  uint64_t state_;
 };
 
 // A text in both file encodings.
@@ -187,6 +179,47 @@ class Generator {
     if (rng_.Chance(0.1)) w_.Line("pn" + Int(rng_.Below(10)));
   }
 
+  // A header as a drawing at a real scale has it: every layer group at one
+  // scale, an A-series sheet, often paper lengths ("bz").
+  void ScaledHeader() {
+    static const std::vector<double> kDrawingScales = {1, 20, 50, 100, 200, 500, 0.5};
+    const double scale = rng_.Pick(kDrawingScales);
+    std::string hs = "hs";
+    for (int i = 0; i < 16; ++i) hs += " " + w_.Num(scale);
+    w_.Line(hs);
+    const std::vector<std::string> sheets = {"420 297", "594 420", "841 594", "1189 841",
+                                             "297 210"};
+    w_.Line("hzs " + rng_.Pick(sheets));
+    if (rng_.Chance(0.5)) w_.Line("hk " + std::string(rng_.Pick(kAxisAngles)));
+    if (rng_.Chance(0.35)) w_.Line("bz");
+    w_.Line("lg" + Hex(rng_.Below(16)));
+    w_.Line("ly" + Hex(rng_.Below(16)));
+    w_.Line("lc" + Int(rng_.Below(10)));
+    w_.Line("lt" + Int(1 + rng_.Below(9)));
+    w_.Line("lw" + Int(rng_.Below(4)));
+  }
+
+  // The picks of a mode at the size of real drawings: curves from a 0.1 mm
+  // hole to 10 km, placed up to 1e7 from the origin.
+  void PicksAtRealSize(const TModeEntry& mode) {
+    const double size = std::pow(10.0, rng_.Between(-4, 7));
+    const double far = std::pow(10.0, rng_.Between(-4, 7));
+    const double cx = w_.Coord(far), cy = w_.Coord(far);
+    if (mode.picks == TModePicks::kCurve) {
+      CurveAndPointAt(cx, cy, size);
+      return;
+    }
+    if (mode.picks == TModePicks::kTwoCurves) {
+      const double d = size * std::pow(10.0, rng_.Between(-1, 2));
+      const double dir = rng_.Between(0, 6.283185307179586);
+      const double r2 = size * std::pow(10.0, rng_.Between(-2, 2));
+      CurveAt(cx, cy, size);
+      CurveAt(cx + d * std::cos(dir), cy + d * std::sin(dir), r2);
+      return;
+    }
+    LineWithPointsAt(cx, cy, size);
+  }
+
   // Attribute lines for the next entity, sometimes none.
   void Attributes() {
     if (rng_.Chance(0.3)) w_.Line("lg" + Hex(rng_.Below(16)));
@@ -305,6 +338,48 @@ class Generator {
     } else {
       Arc(cx, cy, r, he, ka);
     }
+  }
+
+  // A circle or an ellipse at (cx, cy) of radius r.
+  void CurveAt(double cx, double cy, double r) {
+    if (rng_.Chance(0.4)) {
+      Circle(cx, cy, r);
+    } else {
+      Arc(cx, cy, r, Flatness(), rng_.Between(-360, 360));
+    }
+  }
+
+  // A curve at (cx, cy) of radius r and indicated point 2 outside it, on it
+  // or inside it.
+  void CurveAndPointAt(double cx, double cy, double r) {
+    const bool circle = rng_.Chance(0.4);
+    const double he = circle ? 1 : Flatness();
+    const double ka = circle ? 0 : rng_.Between(-360, 360);
+    static const double kOut[] = {1000, 2, 1e-6, 0, -0.5};
+    const double out = kOut[rng_.Below(5)];
+    const double t = rng_.Between(0, 6.283185307179586);
+    const double k = ka / 180 * 3.141592653589793;
+    const double u = r * std::cos(t) * (1 + out), v = r * he * std::sin(t) * (1 + out);
+    w_.Line("hp2 " + w_.Num(cx + std::cos(k) * u - std::sin(k) * v) + " " +
+            w_.Num(cy + std::sin(k) * u + std::cos(k) * v));
+    if (circle) {
+      Circle(cx, cy, r);
+    } else {
+      Arc(cx, cy, r, he, ka);
+    }
+  }
+
+  // A line of length about `length` at (x1, y1) and indicated points 1 to 3
+  // along it, some beyond its ends.
+  void LineWithPointsAt(double x1, double y1, double length) {
+    const double dir = rng_.Between(0, 6.283185307179586);
+    const double x2 = x1 + length * std::cos(dir), y2 = y1 + length * std::sin(dir);
+    for (int k = 1; k <= 3; ++k) {
+      const double t = rng_.Between(-0.2, 1.2), off = length * rng_.Between(-0.01, 0.01);
+      w_.Line("hp" + Int(k) + " " + w_.Num(x1 + t * (x2 - x1) - off * std::sin(dir)) + " " +
+              w_.Num(y1 + t * (y2 - y1) + off * std::cos(dir)));
+    }
+    PlainLine(x1, y1, x2, y2);
   }
 
   // The picks of a mode after the first series, as its table row asks:
@@ -514,12 +589,17 @@ bool WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 // Writes one case: its exchange file (most of the time), perhaps its
 // settings file, and its line in the index. False when a file failed.
 bool WriteCase(Rng& rng, const std::filesystem::path& dir, std::ofstream& index,
-               int number, int mode, const std::function<void(Generator&)>& picks) {
+               int number, int mode, const std::function<void(Generator&)>& picks,
+               bool realScale = false) {
   char id[16];
   std::snprintf(id, sizeof id, "c%04d", number);
   CaseWriter w(rng, rng.Chance(0.5));
   Generator g(rng, w);
-  if (rng.Chance(0.9)) g.Header();
+  if (realScale) {
+    g.ScaledHeader();
+  } else if (rng.Chance(0.9)) {
+    g.Header();
+  }
   picks(g);
   const int ending = rng.Chance(0.8) ? 0 : 1 + rng.Below(2);
   // A few runs find no exchange file at all.
@@ -565,6 +645,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < perMode; ++i, ++number) {
       if (!WriteCase(own, dir, index, number, m.number,
                      [&m](Generator& g) { g.PicksOf(m); })) {
+        return 1;
+      }
+    }
+  }
+  for (const TModeEntry& m : TForm1::ModeList()) {
+    const bool tangents = m.picks == TModePicks::kCurve || m.picks == TModePicks::kTwoCurves;
+    const int cases = count / (tangents ? 18 : 36);
+    Rng own(seed * 1000 + 500 + static_cast<uint64_t>(m.number));
+    for (int i = 0; i < cases; ++i, ++number) {
+      if (!WriteCase(own, dir, index, number, m.number,
+                     [&m](Generator& g) { g.PicksAtRealSize(m); }, true)) {
         return 1;
       }
     }

@@ -408,7 +408,8 @@ case_no_display_counts_as_closed() {
   case_name=""
 }
 
-# Mode runs open no window and need no display.
+# Mode runs open no window and need no display; a refused one shows no
+# message there and ends at once.
 case_mode_runs_need_no_display() {
   local display=none
   new_case mode_5_without_display "${BOM}0 0 10 10"$'\r\n'
@@ -421,6 +422,22 @@ case_mode_runs_need_no_display() {
   new_case mode_1_unsuited_without_display
   start_program 1 30
   await_end
+  expect_exchange_untouched
+  expect_dat 50 50 0 0 -1 0
+}
+
+# A refused mode run says why, in a message with the tool's caption, and
+# ends when it is closed with OK; the drawing stays as it was. Mode 4 on a
+# drawing without circles.
+case_refusal_says_why_until_ok() {
+  new_case refusal_says_why_until_ok
+  start_program 4
+  await_dialog || return
+  screenshot refusal
+  expect_exchange_untouched
+  if ! kill -0 "$pid" 2>/dev/null; then fail "the program did not wait for OK"; fi
+  key Return
+  await_end || return
   expect_exchange_untouched
   expect_dat 50 50 0 0 -1 0
 }
@@ -447,7 +464,8 @@ for test_case in \
   case_register_by_click_then_alt_n \
   case_saved_position_off_every_screen \
   case_no_display_counts_as_closed \
-  case_mode_runs_need_no_display; do
+  case_mode_runs_need_no_display \
+  case_refusal_says_why_until_ok; do
   if [[ -n ${M517_ONLY:-} && $test_case != *"$M517_ONLY"* ]]; then continue; fi
   "$test_case"
   report_case

@@ -154,9 +154,10 @@ fi
 # ---- The packaged program under Wine ----
 
 use_wine
+# Without a display, as a refused run's message would wait for a click there.
 run_packaged() {  # example mode
   cp "$ROOT/examples/$1" "$unpacked/JWC_TEMP.TXT"
-  (cd "$unpacked" && timeout 120 wine ./m517.exe "$2" </dev/null >/dev/null 2>&1)
+  (cd "$unpacked" && env -u DISPLAY timeout 120 wine ./m517.exe "$2" </dev/null >/dev/null 2>&1)
 }
 if run_packaged line-and-points.txt 7 &&
   [[ $(cat "$unpacked/JWC_TEMP.TXT") == $'hd\r\nlg2\r\nly1\r\nlc3\r\nlt2\r\nlw2\r\n150 100 210 100\r\nlg0\r\nly0\r' ]]; then

@@ -6,7 +6,10 @@
 #include <vector>
 
 // Starts program with the given parameters in folder workdir and waits for
-// it; returns its exit code, or -1 when it could not be started.
+// it; returns its exit code, or -1 when it could not be started. The program
+// runs where no one could see a window (without an X display; on Windows in
+// a window station that shows none), as the host never starts it in a test:
+// a dialog or a message it would show ends at once instead of waiting.
 int RunProgram(const std::u16string& program,
                const std::vector<std::u16string>& parameters,
                const std::u16string& workdir);

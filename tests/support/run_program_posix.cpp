@@ -1,11 +1,13 @@
-// RunProgram on POSIX systems: fork, chdir and execv, with a pipe on which
-// the child reports a failed chdir or exec.
+// RunProgram on POSIX systems: fork, chdir and execve with the environment
+// less the display variables, with a pipe on which the child reports a
+// failed chdir or exec.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Encoding.h"
@@ -14,6 +16,18 @@
 namespace {
 
 std::string Native(const std::u16string& name) { return platform::Utf16ToUtf8(name); }
+
+// This process's environment without DISPLAY and WAYLAND_DISPLAY.
+std::vector<char*> EnvironmentWithoutDisplay() {
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=")) continue;
+    env.push_back(*e);
+  }
+  env.push_back(nullptr);
+  return env;
+}
 
 }  // namespace
 
@@ -27,6 +41,7 @@ int RunProgram(const std::u16string& program,
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const std::string dir = Native(workdir);
+  std::vector<char*> env = EnvironmentWithoutDisplay();
   // The child reports a failed chdir or exec through this pipe; a successful
   // exec closes it empty.
   int report[2];
@@ -38,7 +53,7 @@ int RunProgram(const std::u16string& program,
     return -1;
   }
   if (pid == 0) {
-    if (dir.empty() || ::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
+    if (dir.empty() || ::chdir(dir.c_str()) == 0) ::execve(argv[0], argv.data(), env.data());
     const int error = errno;
     [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
     ::_exit(127);

@@ -1,5 +1,6 @@
 // RunProgram on Windows: CreateProcessW with a command line quoted so that
-// the child reads back every parameter unchanged.
+// the child reads back every parameter unchanged, on a desktop of a window
+// station of its own, which shows no windows.
 #include <windows.h>
 
 #include <string>
@@ -40,6 +41,21 @@ void AppendQuoted(std::wstring& line, const std::u16string& arg) {
   line.push_back(L'"');
 }
 
+// "station\desktop" of a window station without WSF_VISIBLE, made once:
+// the program started there finds no interactive desktop.
+const wchar_t* HiddenDesktop() {
+  static const bool made = [] {
+    HWINSTA station = CreateWindowStationW(L"m517-tests", 0, WINSTA_ALL_ACCESS, nullptr);
+    if (station == nullptr) return false;
+    HWINSTA own = GetProcessWindowStation();
+    if (!SetProcessWindowStation(station)) return false;
+    HDESK desktop = CreateDesktopW(L"Default", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    SetProcessWindowStation(own);
+    return desktop != nullptr;
+  }();
+  return made ? L"m517-tests\\Default" : nullptr;
+}
+
 }  // namespace
 
 int RunProgram(const std::u16string& program,
@@ -55,6 +71,8 @@ int RunProgram(const std::u16string& program,
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  std::wstring desktop = HiddenDesktop() != nullptr ? HiddenDesktop() : L"";
+  if (!desktop.empty()) startup.lpDesktop = desktop.data();
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(Wide(program), line.data(), nullptr, nullptr, FALSE,
                       CREATE_NO_WINDOW, nullptr,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "JwwGaibu/MyFunc.h"
+#include "tests/support/splitmix.h"
 
 namespace {
 
@@ -180,13 +181,6 @@ TEST(ExactFloatStr, FloatStrWhereItReadsBackElseTheDigitsThatDo) {
   EXPECT_EQ(ExactFloatStr(-std::numeric_limits<double>::infinity()), u"0");
 }
 
-// splitmix64, so that every build formats the same doubles.
-uint64_t NextBits(uint64_t& state) {
-  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 
 int SignificantDigits(const std::string& text) {
   const std::string mantissa = text.substr(0, text.find('E'));
@@ -203,11 +197,11 @@ int SignificantDigits(const std::string& text) {
 // pinned by one digest (taken from a formatter written apart from this
 // one), which the Linux and the Windows build must both give.
 TEST(ExactFloatStr, EveryDoubleReadsBackAndBothBuildsWriteTheSameTexts) {
-  uint64_t state = 517;
+  SplitMix64 random(517);  // every build formats the same doubles
   uint64_t digest = 14695981039346656037ull;  // FNV-1a
   int checked = 0;
   for (int i = 0; i < 100000; ++i) {
-    uint64_t bits = NextBits(state);
+    uint64_t bits = random.Next();
     const uint64_t signAndFraction = bits & 0x800FFFFFFFFFFFFFull;
     if (i % 4 == 1) bits = signAndFraction | static_cast<uint64_t>(1023 - 30 + i % 60) << 52;
     if (i % 4 == 2) bits = signAndFraction;  // exponent 0: subnormal

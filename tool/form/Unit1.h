@@ -28,6 +28,7 @@ enum class TModePicks { kCurve, kTwoCurves, kLine, kEditableLine };
 // kNone: the run was accepted.
 enum class TRefusal {
   kNone,
+  kExchangeFile,     // JWC_TEMP.TXT is missing or could not be read
   kPicks,            // the picks do not suit the mode
   kPoints,           // an indicated point the mode reads was not delivered
   kPicksNotRestorable,  // a line edit could not give every pick back exactly
@@ -90,6 +91,10 @@ class TForm1 : public platform::DialogHandlers {
   // Every mode of the mode table, by ascending number: for the tools that
   // must cover every mode (the guide, the generated cases, the fuzzer).
   static std::vector<TModeEntry> ModeList();
+
+  // What the run tells the user when it was refused (RefusalMessage of
+  // Refusal for the mode run); empty when it was not.
+  std::u16string RefusalText() const;
 
   // ---- Controls ----
   platform::FormModel Form;

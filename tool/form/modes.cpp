@@ -10,6 +10,7 @@
 // line's bits to be given to its pieces.
 #include "tool/form/Unit1.h"
 #include "tool/form/picked_curves.h"
+#include "tool/form/refusals.h"
 
 struct TForm1::ModeRow {
   int32_t number;
@@ -32,6 +33,12 @@ std::span<const TForm1::ModeRow> TForm1::Modes() {
       {10, TModePicks::kTwoCurves, {}, &TForm1::CommonTangentsContactToContact},
   };
   return kModes;
+}
+
+std::u16string TForm1::RefusalText() const {
+  const ModeRow* mode = FindMode(pa);
+  if (mode == nullptr) return {};
+  return RefusalMessage(Refusal, TModeEntry{mode->number, mode->picks, mode->points});
 }
 
 std::vector<TModeEntry> TForm1::ModeList() {

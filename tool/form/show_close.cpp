@@ -23,7 +23,10 @@ void TForm1::FormShow() {
   ReadParameters();
   if (const ModeRow* mode = FindMode(pa)) {
     Form.Minimised = true;
-    Refusal = RunModeIfEntryHolds(*mode);
+    // Without the host's file there is nothing to work on, and no answer
+    // could be written.
+    const bool noExchange = exchangeUnread_ || platform::NoSuchFile(TempFileName());
+    Refusal = noExchange ? TRefusal::kExchangeFile : RunModeIfEntryHolds(*mode);
     OKflag = Refusal == TRefusal::kNone;
     RequestClose();
     return;

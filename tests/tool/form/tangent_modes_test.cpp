@@ -9,6 +9,9 @@
 // circles or two ellipses and every place of the point; where the curves
 // touch, mode 4's line. Angles, tilts and sizes where the C libraries of
 // Linux and Windows round differently: every build writes the same digits.
+// Drawings at real scales (1/50, 1/100, 2/1, paper lengths, scales that are
+// no scale), and the faults of small curves, touching and identical circles
+// and the order of mode 10's ends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -263,5 +266,131 @@ TEST_P(TangentSegmentsOfTwoCurves, RewritesTheExchangeFile) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TangentSegmentsOfTwoCurves,
                          ::testing::ValuesIn(kSegmentsOfTwoCurves), RunCaseName);
+
+
+// The scale of a drawing: the file's coordinates are paper lengths times the
+// scale of their layer group, unless it holds "bz" (paper lengths). Each
+// tangent reaches the sheet's width plus height to either side on the paper,
+// so (width + height) x the scale of the layer group the lines go to in the
+// file. A scale that is not a finite positive number counts as 1. The lines
+// were 1/scale too short: 1000 717 1000 -717 at 1/100 below.
+std::string Scales(const std::string& scale) {
+  std::string hs = "hs";
+  for (int g = 0; g < 16; ++g) hs += " " + scale;
+  return hs;
+}
+const std::string kPen = Crlf({"lg0", "ly0", "lc1", "lt1", "lw1"});
+const std::string kA3 = Crlf({"hzs 420 297"});
+
+const RunCase kAtRealScales[] = {
+    {"Mode1At1To100", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("100")}) + kPen + Crlf({"ci 0 0 1000"}),
+     Pen({"1000 71700 1000 -71700"})},
+    {"Mode1At2To1", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("0.5")}) + kPen + Crlf({"ci 0 0 10"}),
+     Pen({"10 358.5 10 -358.5"})},
+    {"Mode1InPaperLengths", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("100"), "bz"}) + kPen + Crlf({"ci 0 0 10"}),
+     {"bz", "lg0", "ly0", "lc1", "lt1", "lw1", "10 717 10 -717"}},
+    // The lines go to the host's current layer group: its scale counts.
+    {"Mode2TakesTheScaleOfTheCurrentGroup", kForm, {u"2", u"0"},
+     kA3 + Crlf({"hs 1 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1", "lg3", "ly0", "lc1", "lt1",
+                 "lw1", "ci 0 0 10"}),
+     {"lg3", "ly0", "lc1", "lt1", "lw1", "35850 -10 -35850 -9.99999999999561",
+      "35850 10 -35850 10.0000000000044"}},
+    // At 1/50 the four lines around the first circle stopped 8 650 to 9 270
+    // units short of the second.
+    {"Mode4At1To50", kForm, {u"4"},
+     kA3 + Crlf({Scales("50")}) + kPen + Crlf({"ci 0 0 2000", "ci 10000 0 1500"}),
+     Pen({"-35705.1594571229 3789.99843554382 35905.1594571229 204.998435543818",
+          "35905.1594571229 -204.998435543818 -35705.1594571229 -3789.99843554382",
+          "-32882.4767363874 14420.9993995195 34282.4767363874 -10674.0006004805",
+          "34282.4767363874 10674.0006004805 -32882.4767363874 -14420.9993995195"})},
+    // A 1 mm hole on a 1/100 sheet in paper lengths.
+    {"Mode3OnAHoleInPaperLengths", kForm, {u"3"},
+     kA3 + Crlf({Scales("100"), "bz"}) + kPen + Crlf({"hp2 0.05 0.02", "ci 0 0 0.005"}),
+     {"bz", "lg0", "ly0", "lc1", "lt1", "lw1",
+      "638.120245168629 326.942736164804 -638.115685235769 -326.951635996955",
+      "-687.567658961732 -203.321701682046 687.564823166803 203.331291169369"}},
+    {"Mode9OnAHoleInPaperLengths", kForm, {u"9"},
+     kA3 + Crlf({Scales("100"), "bz"}) + kPen + Crlf({"hp2 0.05 0.02", "ci 0 0 0.005"}),
+     {"bz", "lg0", "ly0", "lc1", "lt1", "lw1",
+      "0.05 0.02 0.00227996643013166 -0.00444991607532914",
+      "0.05 0.02 -0.00141789746461442 0.00479474366153604"}},
+    {"ZeroScaleCountsAsOne", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("0")}) + kPen + Crlf({"ci 0 0 10"}), Pen({"10 717 10 -717"})},
+    {"NegativeScaleCountsAsOne", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("-100")}) + kPen + Crlf({"ci 0 0 10"}), Pen({"10 717 10 -717"})},
+    {"ScaleNotANumberCountsAsOne", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("abc")}) + kPen + Crlf({"ci 0 0 10"}), Pen({"10 717 10 -717"})},
+    {"HugeScaleReachesAsFar", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("1e300")}) + kPen + Crlf({"ci 0 0 10"}),
+     Pen({"4.39035877494326E286 7.17E302 4.39035877494326E286 -7.17E302"})},
+    {"ReachOverflowingDrawsNothing", kForm, {u"1", u"0"},
+     kA3 + Crlf({Scales("1e307")}) + kPen + Crlf({"ci 0 0 10"}), Pen({})},
+    // Without a size line the sheet is A0 (1189 + 841).
+    {"MissingSheetSizeIsA0AtTheScale", kForm, {u"1", u"0"},
+     Crlf({Scales("100")}) + kPen + Crlf({"ci 0 0 10"}),
+     Pen({"10.0000000000124 203000 10.0000000000124 -203000"})},
+    {"SheetOfSizeZeroDrawsNoTangent", kForm, {u"1", u"0"},
+     Crlf({"hzs 0 0", Scales("100")}) + kPen + Crlf({"ci 0 0 10"}), Pen({})},
+};
+
+class TangentsAtRealScales : public RunTableTest {};
+
+TEST_P(TangentsAtRealScales, RewritesTheExchangeFile) { RunRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TangentsAtRealScales, ::testing::ValuesIn(kAtRealScales),
+                         RunCaseName);
+
+// Small curves, touching and identical circles, and the order of mode 10's
+// ends, each a fault the tool had.
+const RunCase kSizesAndRelations[] = {
+    // Mode 3 took its contacts from the circle intersection's grid of 1e-10:
+    // it drew the vertical line through (0.001, 0) twice, two radii from
+    // point 2. Both lines pass through (0.003, 0) at +-19.47 degrees.
+    {"Mode3TinyCircleLinesPassThroughPoint2", kForm, {u"3"},
+     kHeader + Crlf({"hp2 0.003 0", "ci 0 0 0.001"}),
+     Pen({"94.2812374915397 33.3323905242918 -94.280570824873 -33.3342761423749",
+          "-94.280570824873 33.3342761423749 94.2812374915397 -33.3323905242918"})},
+    // A point five radii out counted as on a circle of radius 1e-6.
+    {"Mode3PointFiveRadiiOutOfATinyCircle", kForm, {u"3"},
+     kHeader + Crlf({"hp2 5e-6 0", "ci 0 0 1e-6"}),
+     Pen({"97.9795899113271 19.9999990202041 -97.9795895113271 -20.0000009797959",
+          "-97.9795895113271 20.0000009797959 97.9795899113271 -19.9999990202041"})},
+    {"Mode9PointFiveRadiiOutOfATinyEllipse", kForm, {u"9"},
+     kHeader + Crlf({"hp2 5e-6 0", "ci 0 0 1e-6 0 360 0.5 0"}),
+     Pen({"5E-6 0 2E-7 -4.89897948556636E-7", "5E-6 0 2E-7 4.89897948556636E-7"})},
+    {"Mode4TouchingCirclesEachTangentOnce", kForm, {u"4"},
+     kHeader + Crlf({"ci 100 100 40", "ci 160 100 20"}),
+     Pen({"19.052429175127 171.045694996616 207.61423749154 104.379028329949",
+          "207.61423749154 95.6209716700508 19.052429175127 28.9543050033841",
+          "140 200 140 0"})},
+    {"Mode4IdenticalCirclesHaveNoTangent", kForm, {u"4"},
+     kHeader + Crlf({"ci 100 100 40", "ci 100 100 40"}), Pen({})},
+    {"Mode4IdenticalEllipsesHaveNoTangent", kForm, {u"4"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0", "ci 0 0 10 0 360 0.5 0"}), Pen({})},
+    // An ellipse picked before a circle: from the ellipse to the circle (the
+    // segments ran from the circle, which the curve pair takes first).
+    {"Mode10EllipsePickedFirstStartsOnIt", kForm, {u"10"},
+     kHeader + Crlf({"ci 0 0 10 0 360 0.5 0", "ci 30 0 5"}),
+     Pen({"-8.41971873800978E-64 5 30 5",
+          "6.15384615384615 3.94113490998446 28.1818181818182 -4.657704893618",
+          "0 -5 30 -5",
+          "6.15384615384615 -3.94113490998446 28.1818181818182 4.657704893618"})},
+    {"Mode10CirclePickedFirstStartsOnIt", kForm, {u"10"},
+     kHeader + Crlf({"ci 30 0 5", "ci 0 0 10 0 360 0.5 0"}),
+     Pen({"30 5 -8.41971873800978E-64 5",
+          "28.1818181818182 -4.657704893618 6.15384615384615 3.94113490998446",
+          "30 -5 0 -5",
+          "28.1818181818182 4.657704893618 6.15384615384615 -3.94113490998446"})},
+};
+
+class TangentsAtEverySize : public RunTableTest {};
+
+TEST_P(TangentsAtEverySize, RewritesTheExchangeFile) { RunRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TangentsAtEverySize, ::testing::ValuesIn(kSizesAndRelations),
+                         RunCaseName);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <vector>
 
+#include "tests/support/splitmix.h"
 #include "tests/support/tangent_directions.h"
 #include "tool/geometry/common_tangents.h"
 #include "tool/geometry/common_tangents/parts.h"
@@ -446,15 +447,10 @@ TEST(PolishCommonTangents, KeepsEachLineWithItsOwnTangent) {
 // Deterministic on every platform: SplitMix64 and 53-bit fractions.
 class Sequence {
  public:
-  double Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1p-53;
-  }
+  double Next() { return bits_.Unit(); }
 
  private:
-  uint64_t state_ = 517;
+  SplitMix64 bits_{517};
 };
 
 TEST(CommonTangentLines, RandomPairsGetEveryTangent) {
