@@ -8,11 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/tangent_directions.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/tangent_line.h"
-#include "util/MyFunc.h"
 
 namespace fixed_budget {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
 
 namespace {
 

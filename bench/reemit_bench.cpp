@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Encoding.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # The exchange library as a kit for other tools of the host: the target
-# JwwGaibu::JwwGaibu, which brings the public headers (#include <JwwGaibu.h>,
-# <JwwTool.h>, <MyFunc.h>), the static libraries they need, C++20 and the
+# JwwGaibu::JwwGaibu, which brings the public headers of include/JwwGaibu/
+# (#include <JwwGaibu.h>), the static libraries they need, C++20 and the
 # floating-point flags the same-bytes promise rests on. A project that adds
 # this repository (add_subdirectory, FetchContent) gets it from the build
 # tree; `cmake --install` puts it into a prefix with the CMake package
@@ -11,41 +11,41 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The public headers, by their folder in the sources. JwwGaibu.h, JwwTool.h
-# and MyFunc.h are included by their names alone; sizes.h, which
-# JwwGaibu.h includes as "exchange/sizes.h", keeps its folder.
-set(M517_KIT_HEADERS exchange/JwwGaibu.h exchange/JwwTool.h util/MyFunc.h)
-set(M517_KIT_FOLDER_HEADERS exchange/sizes.h)
+# The public headers: everything in include/JwwGaibu/ and nothing else, each
+# included by its name alone (#include <JwwGaibu.h>, which includes the
+# others). The library's own sources include them as "JwwGaibu/<name>".
+set(M517_KIT_HEADER_DIR ${PROJECT_SOURCE_DIR}/include/JwwGaibu)
+set(M517_KIT_HEADER_NAMES JwwGaibu.h JwwTool.h MyFunc.h TJGdata.h entities.h sizes.h)
+set(M517_KIT_HEADERS)
+foreach(name IN LISTS M517_KIT_HEADER_NAMES)
+  list(APPEND M517_KIT_HEADERS ${M517_KIT_HEADER_DIR}/${name})
+endforeach()
+file(GLOB present RELATIVE ${M517_KIT_HEADER_DIR} ${M517_KIT_HEADER_DIR}/*)
+list(SORT present)
+set(listed ${M517_KIT_HEADER_NAMES})
+list(SORT listed)
+if(NOT present STREQUAL listed)
+  message(FATAL_ERROR "include/JwwGaibu/ holds ${present}; cmake/install.cmake lists ${listed}")
+endif()
 set(M517_KIT_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/JwwGaibu)
 
-# A public header may include only standard headers and the public headers
-# kept in their folder: an internal header would be missing from an
-# installed prefix.
-foreach(header IN LISTS M517_KIT_HEADERS M517_KIT_FOLDER_HEADERS)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/${header} includes REGEX "^#include \"")
+# A public header may include only standard headers and the other public
+# headers: an internal header would be missing from an installed prefix.
+foreach(header IN LISTS M517_KIT_HEADERS)
+  file(STRINGS ${header} includes REGEX "^#include \"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
-    if(NOT included IN_LIST M517_KIT_FOLDER_HEADERS)
+    if(NOT included IN_LIST M517_KIT_HEADER_NAMES)
       message(FATAL_ERROR "${header} includes ${included}, which is not installed")
     endif()
   endforeach()
-endforeach()
-
-# In the build tree the names alone lead to the sources through forwarding
-# headers, so that a project that adds this repository includes what an
-# installed one does and sees no internal header by its bare name.
-set(kit_include ${PROJECT_BINARY_DIR}/kit/include)
-foreach(header IN LISTS M517_KIT_HEADERS)
-  get_filename_component(name ${header} NAME)
-  file(CONFIGURE OUTPUT ${kit_include}/${name}
-       CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
 endforeach()
 
 add_library(m517_kit INTERFACE)
 add_library(JwwGaibu::JwwGaibu ALIAS m517_kit)
 target_link_libraries(m517_kit INTERFACE m517_exchange)
 target_include_directories(m517_kit INTERFACE
-  $<BUILD_INTERFACE:${kit_include}> $<INSTALL_INTERFACE:${M517_KIT_INCLUDEDIR}>)
+  $<BUILD_INTERFACE:${M517_KIT_HEADER_DIR}> $<INSTALL_INTERFACE:${M517_KIT_INCLUDEDIR}>)
 target_compile_features(m517_kit INTERFACE cxx_std_20)
 # The library's numbers are the same on Linux and Windows only without
 # contraction into fused multiply-add; a tool that computes what it writes
@@ -89,15 +89,7 @@ string(CONFIGURE [[
   endif()
 ]] strip_code @ONLY)
 install(CODE "${strip_code}" COMPONENT kit)
-foreach(header IN LISTS M517_KIT_HEADERS)
-  install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${M517_KIT_INCLUDEDIR}
-          COMPONENT kit)
-endforeach()
-foreach(header IN LISTS M517_KIT_FOLDER_HEADERS)
-  get_filename_component(folder ${header} DIRECTORY)
-  install(FILES ${PROJECT_SOURCE_DIR}/${header}
-          DESTINATION ${M517_KIT_INCLUDEDIR}/${folder} COMPONENT kit)
-endforeach()
+install(FILES ${M517_KIT_HEADERS} DESTINATION ${M517_KIT_INCLUDEDIR} COMPONENT kit)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
 install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu:: DESTINATION ${package_dir}

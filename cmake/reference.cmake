@@ -9,10 +9,7 @@ if(NOT M517_DOXYGEN)
   return()
 endif()
 
-set(inputs)
-foreach(header IN LISTS M517_KIT_HEADERS M517_KIT_FOLDER_HEADERS)
-  list(APPEND inputs ${PROJECT_SOURCE_DIR}/${header})
-endforeach()
+set(inputs ${M517_KIT_HEADERS})
 list(JOIN inputs " " inputs_text)
 set(doxyfile ${PROJECT_BINARY_DIR}/reference/Doxyfile)
 file(CONFIGURE OUTPUT ${doxyfile} @ONLY CONTENT [[
@@ -53,9 +50,19 @@ INCLUDED_BY_GRAPH      = NO
 SOURCE_BROWSER         = NO
 VERBATIM_HEADERS       = NO
 ]])
-add_custom_target(reference
+# Made by every build of this project where doxygen is present (again only
+# when a header changed), so that `cmake --install` puts it beside the
+# headers on every platform; a project that takes this one in builds it
+# only on request.
+set(reference_index ${M517_REFERENCE_DIR}/index.html)
+add_custom_command(OUTPUT ${reference_index}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${M517_REFERENCE_DIR}
   COMMAND ${M517_DOXYGEN} ${doxyfile}
   DEPENDS ${inputs} ${doxyfile}
   COMMENT "API reference of JwwGaibu (Doxygen)"
   VERBATIM)
+set(reference_all)
+if(PROJECT_IS_TOP_LEVEL)
+  set(reference_all ALL)
+endif()
+add_custom_target(reference ${reference_all} DEPENDS ${reference_index})

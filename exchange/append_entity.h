@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "exchange/data_private.h"
 
 // Appends one value-initialised element to a list paired with its count n
 // and returns it; afterwards the list holds exactly n elements (any beyond

@@ -3,19 +3,20 @@
 // Degenerate geometry adds nothing; a few values are brought into range.
 #include <cmath>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/text_kinds.h"
 #include "exchange/text_types.h"
-#include "util/MyFunc.h"
 
 using namespace entity_rules;
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEntity(*this, pen_, EntLine, EntLineN, kKindLine);
+  TJwwEntLine& e = AppendEntity(*this, private_->pen, EntLine, EntLineN, kKindLine);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -23,16 +24,16 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEntity(*this, pen_, EntPnt, EntPntN, kKindPoint);
-  e.att.Col = pen_.w_PtCol;
+  TJwwEntPnt& e = AppendEntity(*this, private_->pen, EntPnt, EntPntN, kKindPoint);
+  e.att.Col = private_->pen.w_PtCol;
   e.px = ax;
   e.py = ay;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
                      int32_t acod) {
-  TJwwEntMark& e = AppendEntity(*this, pen_, EntMark, EntMarkN, kKindMark);
-  e.att.Col = pen_.w_PtCol;
+  TJwwEntMark& e = AppendEntity(*this, private_->pen, EntMark, EntMarkN, kKindMark);
+  e.att.Col = private_->pen.w_PtCol;
   e.px = ax;
   e.py = ay;
   e.bai = MarkSize(abai);
@@ -42,7 +43,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang,
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (ZeroRadius(ar)) return;
-  TJwwEntCircle& e = AppendEntity(*this, pen_, EntCirc, EntCircN, kKindCircle);
+  TJwwEntCircle& e = AppendEntity(*this, private_->pen, EntCirc, EntCircN, kKindCircle);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -50,14 +51,14 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  if (ZeroRadius(ar)) return;
-  TJwwEntArc& e = AppendEntity(*this, pen_, EntArc, EntArcN, kKindArc);
+  if (ZeroRadius(ar) || ZeroFlatness(ah)) return;
+  TJwwEntArc& e = AppendEntity(*this, private_->pen, EntArc, EntArcN, kKindArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
   e.sa = asa;
   e.ea = aea;
-  e.he = StoredFlatness(ah);
+  e.he = ah;
   e.ka = aka;
 }
 
@@ -66,14 +67,14 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2,
   if (ZeroVector(ax2, ay2) || IsBlank(am)) return;
   // Copied before the list grows: am may be a text the list already holds.
   std::u16string text(am);
-  TJwwEntText& e = AppendEntity(*this, pen_, EntText, EntTextN, kKindText);
+  TJwwEntText& e = AppendEntity(*this, private_->pen, EntText, EntTextN, kKindText);
   e.no = TextKindInRange(ano);
-  FillTextType(e, pen_, Mojisyu);
+  FillTextType(e, private_->pen, Mojisyu);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
   e.y2 = ay2;
-  e.fo = pen_.w_Font;
+  e.fo = private_->pen.w_Font;
   e.st = std::move(text);
 }
 
@@ -83,35 +84,35 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   std::u16string length_text;
   std::u16string text(DimensionText(m, lx1, ly1, lx2, ly2, length_text));
   if (text.empty()) return;
-  TJwwEntDim& e = AppendEntity(*this, pen_, EntDim, EntDimN, kKindDim);
-  e.lin.att = pen_.Attributes();
+  TJwwEntDim& e = AppendEntity(*this, private_->pen, EntDim, EntDimN, kKindDim);
+  e.lin.att = private_->pen.Attributes();
   e.lin.CrvNo = 0;
   e.lin.x1 = lx1;
   e.lin.y1 = ly1;
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
-  e.txt.att = pen_.Attributes();
+  e.txt.att = private_->pen.Attributes();
   e.txt.no = kDimensionTextKind;
-  FillTextType(e.txt, pen_, Mojisyu);
+  FillTextType(e.txt, private_->pen, Mojisyu);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;
   e.txt.y2 = ty2;
-  e.txt.fo = pen_.w_Font;
+  e.txt.fo = private_->pen.w_Font;
   e.txt.st = std::move(text);
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEntity(*this, pen_, EntSld2, EntSld2N, kKindSolid2);
-  e = TJwwEntSld2{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2};
+  TJwwEntSld2& e = AppendEntity(*this, private_->pen, EntSld2, EntSld2N, kKindSolid2);
+  e = TJwwEntSld2{e.att, private_->pen.w_SlCol, ax1, ay1, ax2, ay2};
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
   if (DegenerateTriangle(ax1, ay1, ax2, ay2, ax3, ay3)) return;
-  TJwwEntSld3& e = AppendEntity(*this, pen_, EntSld3, EntSld3N, kKindSolid3);
-  e = TJwwEntSld3{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3};
+  TJwwEntSld3& e = AppendEntity(*this, private_->pen, EntSld3, EntSld3N, kKindSolid3);
+  e = TJwwEntSld3{e.att, private_->pen.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3};
 }
 
 // A quadrilateral with two neighbouring corners on each other becomes the
@@ -125,8 +126,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
   if (kept == 3) {
     A_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
   } else if (kept == 4) {
-    TJwwEntSld4& e = AppendEntity(*this, pen_, EntSld4, EntSld4N, kKindSolid4);
-    e = TJwwEntSld4{e.att, pen_.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4};
+    TJwwEntSld4& e = AppendEntity(*this, private_->pen, EntSld4, EntSld4N, kKindSolid4);
+    e = TJwwEntSld4{e.att, private_->pen.w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4};
   }
 }
 
@@ -149,23 +150,23 @@ void AddRound(TJGdata& d, const TPenState& pen, std::vector<Solid>& list, int32_
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
   if (BadRound(ar, ah) || !IsSolidCCode(acod)) return;
-  AddRound(*this, pen_, EntSldC, EntSldCN, kKindSolidC, ax, ay, ar, ah, aka, asa, ada, acod);
+  AddRound(*this, private_->pen, EntSldC, EntSldCN, kKindSolidC, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
   if (BadRound(ar, ah) || !IsSolidDCode(acod)) return;
-  AddRound(*this, pen_, EntSldE, EntSldEN, kKindSolidE, ax, ay, ar, ah, aka, asa, ada, acod);
+  AddRound(*this, private_->pen, EntSldE, EntSldEN, kKindSolidE, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (DegenerateRing(ar, ah, ari)) return;
-  AddRound(*this, pen_, EntSldO, EntSldON, kKindSolidO, ax, ay, ar, ah, aka, asa, ada, ari);
+  AddRound(*this, private_->pen, EntSldO, EntSldON, kKindSolidO, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (DegenerateRing(ar, ah, ari)) return;
-  AddRound(*this, pen_, EntSldG, EntSldGN, kKindSolidG, ax, ay, ar, ah, aka, asa, ada, ari);
+  AddRound(*this, private_->pen, EntSldG, EntSldGN, kKindSolidG, ax, ay, ar, ah, aka, asa, ada, ari);
 }

@@ -1,7 +1,7 @@
 // The attributed A_ adders: the plain adder runs, and the entity it added (if
 // any) takes the given attribute record instead of the pen state's. `at` is a
 // copy, so it may come from a list that the addition moves.
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/text_types.h"
 
 namespace {

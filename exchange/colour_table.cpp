@@ -5,18 +5,12 @@
 #include <array>
 #include <cstdint>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
+#include "exchange/data_private.h"
 #include "exchange/dialog_lists.h"
-#include "util/MyFunc.h"
 
 namespace {
-
-// Adds in 32-bit wrap-around arithmetic: positions have no upper bound, and an
-// overflow must not be undefined behaviour.
-int32_t AddWrapping(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) +
-                              static_cast<uint32_t>(b));
-}
 
 struct Rgb {
   int32_t r, g, b;
@@ -64,24 +58,34 @@ int32_t ExchangeNumberAt(std::span<const TDialogListSegment> segments,
     }
     first += segments[k].count;
   }
-  return AddWrapping(position, segments.back().firstNumber - first);
+  return segments.back().firstNumber + (position - first);
 }
 
-int32_t TJGdata::ConvCol(int32_t index) const {
-  return index <= 0 ? CurCol : ExchangeNumberAt(kColourSegments, index);
+// Position 0, and any position that is no entry of the list, is the host's
+// current one: a position read from a settings file of another version, or
+// typed by hand, selects nothing in the dialog and must not draw in a colour
+// no list offers.
+namespace colour_table {
+
+int32_t ConvCol(const TJGdata& d, int32_t index) {
+  return index <= 0 || !IsListPosition(kColourSegments, index)
+             ? d.CurCol
+             : ExchangeNumberAt(kColourSegments, index);
 }
 
-int32_t TJGdata::ConvLtp(int32_t index) const {
-  return index <= 0 ? CurLtp : ExchangeNumberAt(kLineTypeSegments, index);
+int32_t ConvLtp(const TJGdata& d, int32_t index) {
+  return index <= 0 || !IsListPosition(kLineTypeSegments, index)
+             ? d.CurLtp
+             : ExchangeNumberAt(kLineTypeSegments, index);
 }
 
-int32_t TJGdata::ExchangeNumber(int32_t value, int32_t mode,
-                                ListConversion convert) const {
-  return mode == kListPositionMode ? (this->*convert)(value) : value;
+int32_t ExchangeNumber(const TJGdata& d, int32_t value, int32_t mode,
+                       ListConversion convert) {
+  return mode == kListPositionMode ? convert(d, value) : value;
 }
 
 // A colour of neither table has no RGB value: 0.
-int32_t TJGdata::SxfRGB(int32_t n) {
+int32_t SxfRGB(int32_t n) {
   if (const int32_t k = PlaceIn(kColourSegments[0], kLineColours.size(), n); k >= 0) {
     return Packed(kLineColours[k]);
   }
@@ -90,3 +94,5 @@ int32_t TJGdata::SxfRGB(int32_t n) {
   }
   return 0;
 }
+
+}  // namespace colour_table

@@ -1,9 +1,12 @@
 // The data model of TJGdata: construction, the defaults DataInit gives every
 // field (the pen's and the host's current settings from TPenState), the
 // release of the lists and tables (DataFree), and CopyEntAttr.
-#include "exchange/JwwGaibu.h"
+#include <memory>
+
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/sizes.h"
 #include "exchange/append_entity.h"
-#include "exchange/sizes.h"
+#include "exchange/data_private.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ void ResetTables(TJGdata& d) {
 
 }  // namespace
 
-TJGdata::TJGdata() { DataInit(); }
+TJGdata::TJGdata() : private_(std::make_unique<Private>()) { DataInit(); }
 
 TJGdata::~TJGdata() { DataFree(); }
 
@@ -75,7 +78,7 @@ void TJGdata::DataInit() {
 
   // The pen state starts as the output resets it; the reader's own state
   // (next entity's bits and point number, open groups) starts empty.
-  pen_ = start;
+  private_->pen = start;
 
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;

@@ -38,8 +38,22 @@ inline constexpr std::array<TDialogListSegment, 4> kLineTypeSegments{{
 inline constexpr std::array<std::u16string_view, 12> kWidthEntries{
     u"", u"10", u"15", u"20", u"25", u"30", u"35", u"40", u"45", u"50", u"80", u"100"};
 
+// The number of entries of a list: its position 0 ("current") and every
+// segment's entries.
+constexpr int32_t ListLength(std::span<const TDialogListSegment> segments) {
+  int32_t n = 1;
+  for (const TDialogListSegment& s : segments) n += s.count;
+  return n;
+}
+
+// Returns true for a position of the list, 0 ... ListLength - 1: any other
+// selects no entry.
+constexpr bool IsListPosition(std::span<const TDialogListSegment> segments,
+                              int32_t position) {
+  return position >= 0 && position < ListLength(segments);
+}
+
 // Exchange number of list position `position`.
-// REQUIRES: position >= 1. Positions past the last entry continue the last
-// segment, in 32-bit wrap-around arithmetic (positions have no upper bound).
+// REQUIRES: 1 <= position < ListLength(segments).
 int32_t ExchangeNumberAt(std::span<const TDialogListSegment> segments,
                          int32_t position);

@@ -8,13 +8,14 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/entity_rules.h"
 #include "exchange/line_fields.h"
 #include "exchange/text_kinds.h"
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
 
 using namespace entity_rules;
 using exchange_line::AppendInt;
@@ -68,7 +69,7 @@ void SendRing(TJGdata& jg, TRealForm form, std::string_view code, double x, doub
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  S_Line({x1, y1, real_form_}, {x2, y2, real_form_});
+  S_Line({x1, y1, private_->real_form}, {x2, y2, private_->real_form});
 }
 
 void TJGdata::S_Line(const TLinePoint& from, const TLinePoint& to) {
@@ -81,24 +82,24 @@ void TJGdata::S_Line(const TLinePoint& from, const TLinePoint& to) {
 
 void TJGdata::S_Ten(double x, double y) {
   if (!AllFinite({x, y})) return;
-  SendReals(*this, real_form_, "pt", {x, y});
+  SendReals(*this, private_->real_form, "pt", {x, y});
 }
 
 // An unknown code or a zero size factor is replaced; the mark is kept.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (!AllFinite({x, y, bai, ang})) return;
-  SendRealsAndCode(*this, real_form_, "pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
+  SendRealsAndCode(*this, private_->real_form, "pt", {x, y, MarkSize(bai), ang}, MarkCode(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!CircleDrawn(x, y, r)) return;
-  SendReals(*this, real_form_, "ci", {x, y, r});
+  SendReals(*this, private_->real_form, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
                     double h, double ka) {
   if (!ArcDrawn(x, y, r, sa, ea, h, ka)) return;
-  SendReals(*this, real_form_, "ci", {x, y, r, sa, ea, h, ka});
+  SendReals(*this, private_->real_form, "ci", {x, y, r, sa, ea, h, ka});
 }
 
 void TJGdata::S_Circle(double x, double y, double r, TRealForm form) {
@@ -121,7 +122,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (!TextDrawn(x1, y1, x2, y2, m)) return;
-  SendText(*this, real_form_, kTextCodes[TextKindInRange(no)], x1, y1, x2, y2, m);
+  SendText(*this, private_->real_form, kTextCodes[TextKindInRange(no)], x1, y1, x2, y2, m);
 }
 
 // "msg", the dimension line and its "cs" text: the triple the reader takes as
@@ -129,24 +130,24 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2,
                     std::u16string_view m) {
-  if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, real_form_)) return;
+  if (!DimDrawn(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, private_->real_form)) return;
   std::u16string length_text;
   m = DimensionText(m, lx1, ly1, lx2, ly2, length_text);
   if (m.empty()) return;
   SendMem(u"msg");
-  SendReals(*this, real_form_, "", {lx1, ly1, lx2, ly2});
-  SendText(*this, real_form_, kTextCodes[kDimensionTextKind], tx1, ty1, tx2, ty2, m);
+  SendReals(*this, private_->real_form, "", {lx1, ly1, lx2, ly2});
+  SendText(*this, private_->real_form, kTextCodes[kDimensionTextKind], tx1, ty1, tx2, ty2, m);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (!LineDrawn(x1, y1, x2, y2, real_form_, real_form_)) return;
-  SendReals(*this, real_form_, "sl", {x1, y1, x2, y2});
+  if (!LineDrawn(x1, y1, x2, y2, private_->real_form, private_->real_form)) return;
+  SendReals(*this, private_->real_form, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (!TriangleDrawn(x1, y1, x2, y2, x3, y3, real_form_)) return;
-  SendReals(*this, real_form_, "sl", {x1, y1, x2, y2, x3, y3});
+  if (!TriangleDrawn(x1, y1, x2, y2, x3, y3, private_->real_form)) return;
+  SendReals(*this, private_->real_form, "sl", {x1, y1, x2, y2, x3, y3});
 }
 
 // Two neighbouring corners that coincide leave the triangle of the other
@@ -156,8 +157,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
   const double x[] = {x1, x2, x3, x4}, y[] = {y1, y2, y3, y4};
   int k[4];
-  switch (MergeCorners(x, y, k, WrittenAlike(real_form_))) {
-    case 4: return SendReals(*this, real_form_, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
+  switch (MergeCorners(x, y, k, WrittenAlike(private_->real_form))) {
+    case 4: return SendReals(*this, private_->real_form, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
     case 3: return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
     default: return;
   }
@@ -165,22 +166,22 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidCCode(cod)) SendRound(*this, real_form_, "sc", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidCCode(cod)) SendRound(*this, private_->real_form, "sc", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int32_t cod) {
-  if (IsSolidDCode(cod)) SendRound(*this, real_form_, "se", x, y, r, h, ka, sa, da, cod);
+  if (IsSolidDCode(cod)) SendRound(*this, private_->real_form, "se", x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, real_form_, "so", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, private_->real_form, "so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  SendRing(*this, real_form_, "sg", x, y, r, h, ka, sa, da, ri);
+  SendRing(*this, private_->real_form, "sg", x, y, r, h, ka, sa, da, ri);
 }
 
 // ---- Polyline groups and the polyline store ----
@@ -195,9 +196,16 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 
 // One segment is a plain line; two or more form a "pl" ... "#" group. The
 // store is kept, so a second call writes it again.
+// The group's brackets follow the segments S_Line draws, not those stored:
+// "pl" and "#" with nothing between them would be an empty polyline.
 void TJGdata::S_PLine() {
-  if (t_PLineN == 0) return;
-  const bool group = t_PLineN >= 2;
+  int32_t drawn = 0;
+  for (int32_t i = 0; i < t_PLineN && drawn < 2; ++i) {
+    const TJwwPLine& s = t_PLine[i];
+    if (LineDrawn(s.x1, s.y1, s.x2, s.y2, private_->real_form, private_->real_form)) ++drawn;
+  }
+  if (drawn == 0) return;
+  const bool group = drawn >= 2;
   if (group) S_PLineStart();
   for (int32_t i = 0; i < t_PLineN; ++i) {
     const TJwwPLine& s = t_PLine[i];

@@ -2,10 +2,9 @@
 // (which write nothing for a degenerate entity) and the builders (which
 // store nothing): coincident points, zero vectors, radii and flatness at the
 // drawing tolerance, rings, how a four-corner solid merges coincident
-// corners, and the values marks and round solids accept. One difference is
-// kept on purpose: A_Arc stores a zero-flatness arc as a circular one
-// (StoredFlatness), where S_Arc (ArcDrawn) writes nothing. Internal to
-// exchange/.
+// corners, and the values marks and round solids accept. An arc flattened
+// to nothing is a line segment to the host: S_Arc writes nothing for it and
+// A_Arc adds nothing. Internal to exchange/.
 #pragma once
 
 #include <cmath>
@@ -13,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "util/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace entity_rules {
@@ -67,12 +66,6 @@ inline bool ZeroVector(double x, double y) {
 inline bool ZeroRadius(double r) { return r <= kDrawTol; }
 
 inline bool ZeroFlatness(double h) { return std::fabs(h) <= kDrawTol; }
-
-// The flatness A_Arc stores. A builder's caller that gives no flatness
-// means a circular arc, and the arc it adds is kept as one. The writer
-// cannot guess: an arc flattened to nothing is a line segment to the host,
-// so S_Arc leaves it out rather than send it.
-inline double StoredFlatness(double h) { return ZeroFlatness(h) ? 1.0 : h; }
 
 // A triangle with two corners on each other (same: Coincide or, for the
 // writer, CoincideOnceWritten).

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 

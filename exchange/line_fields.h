@@ -11,11 +11,20 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace exchange_line {
+
+// True for the units no output line may hold: CR and LF would split it,
+// NUL would end the file's text there. The buffer turns each into a space
+// (TOutputLines::Append), the write-back check refuses a text that has one
+// (OutputCarries). Bytes and UTF-16 units alike.
+template <class Char>
+constexpr bool BreaksLine(Char c) {
+  return c == Char('\r') || c == Char('\n') || c == Char('\0');
+}
 
 // True iff every value is finite.
 inline bool AllFinite(std::initializer_list<double> values) {

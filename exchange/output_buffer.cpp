@@ -4,9 +4,11 @@
 // and the drawing area.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/line_fields.h"
 #include "platform/Encoding.h"
 
@@ -19,54 +21,76 @@ constexpr size_t kBlockBytes = size_t{1} << 20;
 
 }  // namespace
 
-std::string_view TOutputLines::Bytes(size_t i) const {
-  const Line& line = lines_[i];
-  const size_t start = i > 0 && lines_[i - 1].block == line.block ? lines_[i - 1].end : 0;
-  return std::string_view(blocks_[line.block]).substr(start, line.end - start);
-}
+struct TOutputLines::Store {
+  struct Line {
+    uint32_t block, end;  // its block, and its end there (after its CR LF)
+  };
+  std::vector<std::string> blocks;
+  std::vector<Line> lines;
+
+  // The bytes of line i, its CR LF included.
+  std::string_view Bytes(size_t i) const {
+    const Line& line = lines[i];
+    const size_t start = i > 0 && lines[i - 1].block == line.block ? lines[i - 1].end : 0;
+    return std::string_view(blocks[line.block]).substr(start, line.end - start);
+  }
+};
+
+TOutputLines::TOutputLines() : store_(std::make_unique<Store>()) {}
+
+TOutputLines::~TOutputLines() = default;
+
+size_t TOutputLines::size() const { return store_->lines.size(); }
+
+bool TOutputLines::empty() const { return store_->lines.empty(); }
 
 std::u16string TOutputLines::operator[](size_t i) const {
-  const std::string_view line = Bytes(i);
+  const std::string_view line = store_->Bytes(i);
   return platform::Utf8ToUtf16(line.substr(0, line.size() - 2));
 }
 
 void TOutputLines::Append(std::string_view utf8) {
+  std::vector<std::string>& blocks = store_->blocks;
+  std::vector<Store::Line>& lines = store_->lines;
   const size_t room = utf8.size() + 2;
-  if (blocks_.empty() || blocks_.back().size() + room > blocks_.back().capacity()) {
+  if (blocks.empty() || blocks.back().size() + room > blocks.back().capacity()) {
     const size_t next =
-        blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity(), kBlockBytes);
-    blocks_.emplace_back().reserve(std::max(next, room));
+        blocks.empty() ? kFirstBlockBytes : std::min(2 * blocks.back().capacity(), kBlockBytes);
+    blocks.emplace_back().reserve(std::max(next, room));
   }
-  std::string& block = blocks_.back();
+  std::string& block = blocks.back();
   const size_t start = block.size();
   block.append(utf8);
   std::replace_if(block.begin() + static_cast<std::ptrdiff_t>(start), block.end(),
-                  [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+                  exchange_line::BreaksLine<char>, ' ');
   block += "\r\n";
-  lines_.push_back({static_cast<uint32_t>(blocks_.size() - 1), static_cast<uint32_t>(block.size())});
+  lines.push_back({static_cast<uint32_t>(blocks.size() - 1), static_cast<uint32_t>(block.size())});
 }
 
 void TOutputLines::Truncate(size_t n) {
-  if (n >= lines_.size()) return;
-  lines_.resize(n);
-  blocks_.resize(n == 0 ? 0 : lines_.back().block + 1);
-  if (n > 0) blocks_.back().resize(lines_.back().end);
+  std::vector<std::string>& blocks = store_->blocks;
+  std::vector<Store::Line>& lines = store_->lines;
+  if (n >= lines.size()) return;
+  lines.resize(n);
+  blocks.resize(n == 0 ? 0 : lines.back().block + 1);
+  if (n > 0) blocks.back().resize(lines.back().end);
 }
 
 void TOutputLines::Release() {
-  std::vector<std::string>().swap(blocks_);
-  std::vector<Line>().swap(lines_);
+  std::vector<std::string>().swap(store_->blocks);
+  std::vector<Store::Line>().swap(store_->lines);
 }
 
 void TOutputLines::ForEachPiece(size_t first, size_t last,
                                 const std::function<void(std::string_view piece)>& take) const {
+  const Store& s = *store_;
   while (first < last) {
     // The lines first .. run - 1 lie in one block, one after the other.
     size_t run = first + 1;
-    while (run < last && lines_[run].block == lines_[first].block) ++run;
-    const std::string_view head = Bytes(first);
+    while (run < last && s.lines[run].block == s.lines[first].block) ++run;
+    const std::string_view head = s.Bytes(first);
     const char* const from = head.data();
-    const char* const to = blocks_[lines_[first].block].data() + lines_[run - 1].end;
+    const char* const to = s.blocks[s.lines[first].block].data() + s.lines[run - 1].end;
     take(std::string_view(from, static_cast<size_t>(to - from)));
     first = run;
   }

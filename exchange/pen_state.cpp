@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
+#include "exchange/data_private.h"
 #include "exchange/defaults.h"
 #include "exchange/line_fields.h"
-#include "util/MyFunc.h"
+
+using namespace colour_table;
+using namespace pen_values;
 
 namespace {
 
@@ -21,6 +25,29 @@ std::u16string CodeAnd(std::u16string_view code, std::u16string_view value) {
   std::u16string line(code);
   line.append(value);
   return line;
+}
+
+// The change rule of every setting command, written once: a setting's line
+// is due when its force flag is set or its value is not the one last
+// written (same false). write sends the line and records the value; the
+// flag is cleared after it.
+// Returns whether it wrote.
+template <class Write>
+bool WhenChanged(bool& force, bool same, Write write) {
+  if (!force && same) return false;
+  write();
+  force = false;
+  return true;
+}
+
+// A setting written as its code and the decimal number value ("lt5"),
+// under the change rule against the value last written, held.
+bool WriteNumber(TJGdata& d, std::u16string_view code, bool& force, int32_t& held,
+                 int32_t value) {
+  return WhenChanged(force, value == held, [&] {
+    d.SendMem(CodeAnd(code, IntStr(value)));
+    held = value;
+  });
 }
 
 }  // namespace
@@ -47,7 +74,7 @@ void TPenState::Reset() {
   w_SlCol = 0;
 }
 
-void TJGdata::S_Init() { pen_.Reset(); }
+void TJGdata::S_Init() { private_->pen.Reset(); }
 
 void TJGdata::S_Zusun() {
   if (Zusun) SendMem(u"bz");
@@ -61,108 +88,95 @@ void TJGdata::S_CurLGrpLay() {
 // Re-arms the layer, so an "lg" line is always followed by an "ly" line.
 void TJGdata::S_LGrp(int32_t lgrp) {
   lgrp = TPenState::InLayerRange(lgrp);
-  if (!pen_.w_FlgLGrp && lgrp == pen_.LGrp()) return;
-  SendMem(CodeAnd(u"lg", HexDigit(lgrp)));
-  pen_.SetLGrp(lgrp);
-  pen_.w_FlgLGrp = false;
-  pen_.w_FlgLay = true;
+  WhenChanged(private_->pen.w_FlgLGrp, lgrp == private_->pen.LGrp(), [&] {
+    SendMem(CodeAnd(u"lg", HexDigit(lgrp)));
+    private_->pen.SetLGrp(lgrp);
+    private_->pen.w_FlgLay = true;
+  });
 }
 
 void TJGdata::S_Lay(int32_t lay) {
   lay = TPenState::InLayerRange(lay);
-  if (!pen_.w_FlgLay && lay == pen_.Lay()) return;
-  SendMem(CodeAnd(u"ly", HexDigit(lay)));
-  pen_.SetLay(lay);
-  pen_.w_FlgLay = false;
+  WhenChanged(private_->pen.w_FlgLay, lay == private_->pen.Lay(), [&] {
+    SendMem(CodeAnd(u"ly", HexDigit(lay)));
+    private_->pen.SetLay(lay);
+  });
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
-  if (!pen_.w_FlgCol && col == pen_.w_Col) return;
-  SendMem(CodeAnd(u"lc", IntStr(col)));
-  pen_.w_Col = col;
-  pen_.w_FlgCol = false;
-  pen_.w_FlgSCol = false;
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
+  TPenState& pen = private_->pen;
+  if (WriteNumber(*this, u"lc", pen.w_FlgCol, pen.w_Col, col)) pen.w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
-  ltp = ExchangeNumber(ltp, mode, &TJGdata::ConvLtp);
-  if (!pen_.w_FlgLtp && ltp == pen_.w_Ltp) return;
-  SendMem(CodeAnd(u"lt", IntStr(ltp)));
-  pen_.w_Ltp = ltp;
-  pen_.w_FlgLtp = false;
+  ltp = ExchangeNumber(*this, ltp, mode, &ConvLtp);
+  WriteNumber(*this, u"lt", private_->pen.w_FlgLtp, private_->pen.w_Ltp, ltp);
 }
 
 // Inert unless the host's file carried a width: a host that sent none does
 // not expect one back.
 void TJGdata::S_Wid(int32_t wid) {
   if (!WidF) return;
-  wid = PreparedWidth(wid);
-  if (!pen_.w_FlgWid && wid == pen_.w_Wid) return;
-  SendMem(CodeAnd(u"lw", IntStr(wid)));
-  pen_.w_Wid = wid;
-  pen_.w_FlgWid = false;
+  wid = PreparedWidth(*this, wid);
+  WriteNumber(*this, u"lw", private_->pen.w_FlgWid, private_->pen.w_Wid, wid);
 }
 
+// Type 0 also compares its sizes and colour. Sizes that are not finite are
+// not written and leave the pen, its force flag included, as it is.
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
                     int32_t mode) {
-  PrepareTextType(mjs, mw, mh, md, col, mode);
-  const bool sizes_differ =
-      mw != pen_.w_MjsW || mh != pen_.w_MjsH || md != pen_.w_MjsD || col != pen_.w_MjsC;
-  if (!pen_.w_FlgMjs && mjs == pen_.w_Mjs && (mjs != 0 || !sizes_differ)) return;
-  if (mjs == 0) {
-    // Sizes that are not finite are not written and leave the pen as it is.
-    if (!exchange_line::AllFinite({mw, mh, md})) return;
-    std::string& line = exchange_line::StartLine("cn0");
-    exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)}, real_form_);
-    SendMemUtf8(line);
-    pen_.w_MjsW = mw;
-    pen_.w_MjsH = mh;
-    pen_.w_MjsD = md;
-    pen_.w_MjsC = col;
-  } else {
-    SendMem(CodeAnd(u"cn", IntStr(mjs)));
-  }
-  pen_.w_Mjs = mjs;
-  pen_.w_FlgMjs = false;
+  PrepareTextType(*this, mjs, mw, mh, md, col, mode);
+  if (mjs == 0 && !exchange_line::AllFinite({mw, mh, md})) return;
+  const bool sizes_same =
+      mw == private_->pen.w_MjsW && mh == private_->pen.w_MjsH && md == private_->pen.w_MjsD && col == private_->pen.w_MjsC;
+  WhenChanged(private_->pen.w_FlgMjs, mjs == private_->pen.w_Mjs && (mjs != 0 || sizes_same), [&] {
+    if (mjs == 0) {
+      std::string& line = exchange_line::StartLine("cn0");
+      exchange_line::AppendReals(line, {mw, mh, md, static_cast<double>(col)}, private_->real_form);
+      SendMemUtf8(line);
+      private_->pen.w_MjsW = mw;
+      private_->pen.w_MjsH = mh;
+      private_->pen.w_MjsD = md;
+      private_->pen.w_MjsC = col;
+    } else {
+      SendMem(CodeAnd(u"cn", IntStr(mjs)));
+    }
+    private_->pen.w_Mjs = mjs;
+  });
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = PreparedCc(mbs);
-  if (!pen_.w_FlgMbs && mbs == pen_.w_Mbs) return;
-  SendMem(CodeAnd(u"cc", IntStr(mbs)));
-  pen_.w_Mbs = mbs;
-  pen_.w_FlgMbs = false;
+  WriteNumber(*this, u"cc", private_->pen.w_FlgMbs, private_->pen.w_Mbs, mbs);
 }
 
 // The double quote makes the reader take the rest of the line, spaces
 // included, as the font name.
 void TJGdata::S_Font(std::u16string_view fnt) {
-  const std::u16string_view font = PreparedFont(fnt);
-  if (!pen_.w_FlgFont && font == pen_.w_Font) return;
-  pen_.w_Font = font;
-  pen_.w_FlgFont = false;
-  SendMem(CodeAnd(u"cn\"$", pen_.w_Font));
+  const std::u16string_view font = PreparedFont(*this, fnt);
+  WhenChanged(private_->pen.w_FlgFont, font == private_->pen.w_Font, [&] {
+    private_->pen.w_Font = font;
+    SendMem(CodeAnd(u"cn\"$", private_->pen.w_Font));
+  });
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
-  if (!pen_.w_FlgPCol && col == pen_.w_PtCol) return;
-  SendMem(CodeAnd(u"pn", IntStr(col)));
-  pen_.w_PtCol = col;
-  pen_.w_FlgPCol = false;
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
+  WriteNumber(*this, u"pn", private_->pen.w_FlgPCol, private_->pen.w_PtCol, col);
 }
 
-// "lc10 value" sets the line colour as well as the RGB value, so it is tested
-// against both.
+// "lc10 value" sets the line colour as well as the RGB value, so it is the
+// same only when both are.
 void TJGdata::S_SCol(int32_t col) {
   col = PreparedRgb(col);
-  if (!pen_.w_FlgSCol && col == pen_.w_SlCol && !pen_.w_FlgCol && pen_.w_Col == kRgbColour) return;
-  SendMem(CodeAnd(u"lc10 ", IntStr(col)));
-  pen_.w_SlCol = col;
-  pen_.w_FlgSCol = false;
-  pen_.w_Col = kRgbColour;
-  pen_.w_FlgCol = false;
+  const bool same = col == private_->pen.w_SlCol && !private_->pen.w_FlgCol && private_->pen.w_Col == kRgbColour;
+  WhenChanged(private_->pen.w_FlgSCol, same, [&] {
+    SendMem(CodeAnd(u"lc10 ", IntStr(col)));
+    private_->pen.w_SlCol = col;
+    private_->pen.w_Col = kRgbColour;
+    private_->pen.w_FlgCol = false;
+  });
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
@@ -170,7 +184,7 @@ void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
 }
 
 void TJGdata::S_ColRGB(int32_t col, int32_t mode, int32_t rgb) {
-  col = ExchangeNumber(col, mode, &TJGdata::ConvCol);
+  col = ExchangeNumber(*this, col, mode, &ConvCol);
   if (col == kRgbColour) {
     S_SCol(rgb);
   } else {

@@ -7,12 +7,13 @@
 #include <array>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/append_entity.h"
+#include "exchange/data_private.h"
 #include "exchange/reader.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
-#include "util/MyFunc.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class LineSink {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   const auto rgb = RGB;  // kept across a failed reading
-  ExchangeReader reader(*this, pen_);
+  ExchangeReader reader(*this, private_->pen);
   LineSink sink(reader);
   platform::PieceLines lines([&](std::string_view bytes) {
     reader.UseForm(lines.Form());
@@ -78,7 +79,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 void TJGdata::ParseText(std::u16string_view text) {
   std::string bytes;
   platform::AppendUtf16Form(text, bytes);
-  ExchangeReader reader(*this, pen_);
+  ExchangeReader reader(*this, private_->pen);
   reader.UseForm(platform::ByteForm::kUtf16);
   LineSink sink(reader);
   sink(bytes);

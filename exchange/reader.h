@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "exchange/data_private.h"
 #include "exchange/tokenizer.h"
 #include "platform/Encoding.h"
 

@@ -3,8 +3,8 @@
 // "hrgb" values and the names of layer groups and layers.
 #include <algorithm>
 
+#include "JwwGaibu/sizes.h"
 #include "exchange/reader.h"
-#include "exchange/sizes.h"
 
 void ExchangeReader::FileName(int32_t) {
   // The first five units go, wherever "file=" stands in t0; the equals sign

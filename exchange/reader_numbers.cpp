@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
+#include "JwwGaibu/sizes.h"
 #include "exchange/reader.h"
 #include "exchange/reader_numbers.h"
-#include "exchange/sizes.h"
 #include "exchange/text_kinds.h"
 #include "platform/text_units.h"
-#include "util/MyFunc.h"
 
 // Rule numbers in the comments are this table's own, in matching order.
 const ExchangeReader::Rule ExchangeReader::kRules[] = {

@@ -1,10 +1,11 @@
 // Reader rules for the current attributes and reader state: layer group,
 // layer, colour, line type, width, font, text type, "cc", attribute bits,
 // point colour, polyline and dimension brackets and indicated points.
+#include "JwwGaibu/MyFunc.h"
+#include "JwwGaibu/sizes.h"
 #include "exchange/defaults.h"
 #include "exchange/reader.h"
-#include "exchange/sizes.h"
-#include "util/MyFunc.h"
+#include "util/hex_digit.h"
 
 namespace {
 
@@ -19,12 +20,8 @@ void TakeFirst(bool& first, T& current, const T& value) {
 // The hexadecimal digit at position p of s ("$" and that unit read as an
 // integer): 0 to 15, and 0 when the unit is absent or no such digit.
 int32_t HexDigitAt(std::u16string_view s, size_t p) {
-  if (p >= s.size()) return 0;
-  const char16_t c = s[p];
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return 0;
+  const int v = p < s.size() ? HexDigitValue(s[p]) : -1;
+  return v < 0 ? 0 : v;
 }
 
 // The decimal digit at position p of s, 0 when absent or no digit.
@@ -176,6 +173,8 @@ void ExchangeReader::IndicatedPoint(int32_t) {
 }
 
 void ExchangeReader::NextPointNumber(int32_t) {
-  // hhp<number>[ln|ci|ch]: the number goes to the next entity.
-  pen_.w_IPNo = StrToIntSafe(SplitPointNumber(Code(), 3, false).digits);
+  // hhp<number>[ln|ci|ch]: the number goes to the next entity; one that
+  // names no indicated point (outside 1 ... 99) names none.
+  const int32_t k = StrToIntSafe(SplitPointNumber(Code(), 3, false).digits);
+  pen_.w_IPNo = k >= 1 && k <= kMaxIndicatedPoint ? k : 0;
 }

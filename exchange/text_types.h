@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "exchange/JwwGaibu.h"
-#include "exchange/sizes.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/sizes.h"
+#include "exchange/data_private.h"
 
 // True when text type mjs takes its sizes and colour from the table.
 inline bool IsTableTextType(int32_t mjs) { return mjs >= 1 && mjs <= kMaxTextType; }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "util/MyFunc.h"
 
 namespace {
 

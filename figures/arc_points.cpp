@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace figures {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 

@@ -2,9 +2,9 @@
 #include "figures/scene.h"
 
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tool/form/picked_curves.h"
-#include "util/MyFunc.h"
 
 namespace figures {
 namespace {

@@ -20,14 +20,14 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "fuzz_input.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "tests/support/encoded_bytes.h"
 #include "tests/support/picks_compare.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "fuzz_input.h"
 #include "platform/Keyboard.h"
 #include "tests/support/encoded_bytes.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "fuzz_input.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
 
 namespace {
 

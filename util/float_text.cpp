@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -3,22 +3,9 @@
 // points, tolerant comparison and the intersection of two circles.
 #include <cmath>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
-
-namespace {
-
-// pi/180 to 15 significant digits; the host's rotations use this value
-// (DegToRad divides by 180 and multiplies by pi, which differs in the last
-// bit for some angles).
-constexpr double kDegToRad = 0.017453292519943277778;
-
-// 2*pi to 15 significant digits (not the full-precision value), so that
-// angles agree with the host's to the last bit.
-constexpr double kTurn = 6.28318530717958;
-
-}  // namespace
 
 void RotatePointRad(double px, double py, double cx, double cy, double a,
                     double& x, double& y) {
@@ -30,14 +17,14 @@ void RotatePointRad(double px, double py, double cx, double cy, double a,
 
 void RotatePointDeg(double px, double py, double cx, double cy, double a,
                     double& x, double& y) {
-  RotatePointRad(px, py, cx, cy, a * kDegToRad, x, y);
+  RotatePointRad(px, py, cx, cy, a * kHostRadPerDeg, x, y);
 }
 
 double VectorAngle(double dx, double dy) {
   if (std::fabs(dx) < kZeroVector && std::fabs(dy) < kZeroVector) return 0.0;
   const double r = PortableAtan2(dy, dx);
   if (SameReal(0.0, r)) return 0.0;
-  return r < 0 ? r + kTurn : r;
+  return r < 0 ? r + kHostTurn : r;
 }
 
 double NormalizeDeg(double x) {

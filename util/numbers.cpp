@@ -9,7 +9,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
+#include "util/hex_digit.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ using View = std::basic_string_view<Char>;
 template <class Char>
 bool IsDigit(Char c) {
   return c >= Char('0') && c <= Char('9');
-}
-
-// Value of a hexadecimal digit, or -1.
-template <class Char>
-int HexValue(Char c) {
-  if (c >= Char('0') && c <= Char('9')) return c - Char('0');
-  if (c >= Char('A') && c <= Char('F')) return c - Char('A') + 10;
-  if (c >= Char('a') && c <= Char('f')) return c - Char('a') + 10;
-  return -1;
 }
 
 template <class Char>
@@ -55,7 +47,7 @@ bool ReadHexPattern(View<Char> s, size_t i, uint32_t& pattern) {
   if (i >= s.size()) return false;
   uint64_t value = 0;
   for (; i < s.size(); ++i) {
-    const int digit = HexValue(s[i]);
+    const int digit = HexDigitValue(s[i]);
     if (digit < 0) return false;
     value = value * 16 + static_cast<uint64_t>(digit);
     if (value > 0xFFFFFFFFu) return false;

@@ -3,8 +3,8 @@
 // outside the text.
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/text_units.h"
-#include "util/MyFunc.h"
 
 int32_t StrLen(std::u16string_view s) { return static_cast<int32_t>(s.size()); }
 

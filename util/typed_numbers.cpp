@@ -2,7 +2,7 @@
 // full-width digits and signs, and a space may slip in before or after.
 #include <string>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // layer itself refuses a name that is empty or holds U+0000.
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
-#include "util/MyFunc.h"
 
 bool FileExistsSafe(const std::u16string& name) {
   return platform::IsRegularFile(name);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 

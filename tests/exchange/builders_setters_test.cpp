@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
+#include "exchange/defaults.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
@@ -140,6 +141,17 @@ TEST(BuilderSetters, BlankFontNamesTakeTheHostsCurrentFont) {
   EXPECT_EQ(P::w_Font(jg), u"Mine");
   jg.A_Font(u"");
   EXPECT_EQ(P::w_Font(jg), u"Host Font");
+}
+
+// A host that named no font: a blank name keeps the font in force, so that
+// no entity is built with a font of no name.
+TEST(BuilderSetters, BlankFontNamesWithoutAHostFontKeepTheFontInForce) {
+  TJGdata jg;
+  jg.A_Font(u"");
+  EXPECT_EQ(P::w_Font(jg), kDefaultFont);
+  jg.A_Font(u"Mine");
+  jg.A_Font(u"<>");
+  EXPECT_EQ(P::w_Font(jg), u"Mine");
 }
 
 TEST(BuilderSetters, ChangeThePenStateButWriteNothingAndLeaveTheFlags) {

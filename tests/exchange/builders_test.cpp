@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
 
@@ -51,7 +51,10 @@ TEST(BuilderAdders, DropDegenerateGeometryAtTheToleranceBoundaries) {
       {"circle r 2e-10", [](TJGdata& j) { j.A_Circle(0, 0, 2e-10); },
        kKindCircle},
       {"arc r 0", [](TJGdata& j) { j.A_Arc(0, 0, 0, 0, 90, 1, 0); }, 0},
-      {"arc flat 0", [](TJGdata& j) { j.A_Arc(0, 0, 1, 0, 90, 0, 0); },
+      // As S_Arc, which writes nothing for it.
+      {"arc flat 0", [](TJGdata& j) { j.A_Arc(0, 0, 1, 0, 90, 0, 0); }, 0},
+      {"arc flat 1e-10", [](TJGdata& j) { j.A_Arc(0, 0, 1, 0, 90, -1e-10, 0); }, 0},
+      {"arc flat 2e-10", [](TJGdata& j) { j.A_Arc(0, 0, 1, 0, 90, 2e-10, 0); },
        kKindArc},
       {"text zero vector",
        [](TJGdata& j) { j.A_Text(0, 0, 0, 1e-10, -1e-10, u"a"); }, 0},
@@ -214,13 +217,13 @@ TEST(BuilderAdders, PointsAndMarksTakeThePointColourAndMarkValuesInRange) {
   }
 }
 
-TEST(BuilderAdders, ArcOfZeroFlatnessIsStoredAsCircular) {
+TEST(BuilderAdders, ArcKeepsItsNumbersNegativeFlatnessIncluded) {
   TJGdata jg;
-  jg.A_Arc(1, 2, 3, 10, 20, 1e-10, 30);
+  jg.A_Arc(1, 2, 3, 10, 20, 0.5, 30);
   jg.A_Arc(1, 2, 3, 10, 20, -0.5, 30);
   ASSERT_EQ(jg.EntArcN, 2);
   const TJwwEntArc& a = jg.EntArc[0];
-  EXPECT_EQ(a.he, 1);
+  EXPECT_EQ(a.he, 0.5);
   EXPECT_EQ(a.sa, 10);
   EXPECT_EQ(a.ea, 20);
   EXPECT_EQ(a.ka, 30);

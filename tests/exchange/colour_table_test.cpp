@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tests/support/probe.h"
 
 namespace {
@@ -23,9 +23,8 @@ TEST(ColourTable, ColourPositionsMapToExchangeColours) {
   jg.CurCol = 7;
   const Mapping cases[] = {
       {kMin, 7}, {-5, 7}, {0, 7}, {1, 1}, {9, 9}, {10, 101}, {265, 356},
-      {300, 391},
-      // No upper bound; the sum wraps instead of overflowing.
-      {kMax, kMin + 90},
+      // Past the list's last entry (SXF-256): no entry, the current colour.
+      {266, 7}, {300, 7}, {kMax, 7},
   };
   for (const Mapping& c : cases) {
     EXPECT_EQ(P::ConvCol(jg, c.in), c.out) << "position " << c.in;
@@ -37,7 +36,9 @@ TEST(ColourTable, LineTypePositionsMapToExchangeLineTypes) {
   jg.CurLtp = 4;
   const Mapping cases[] = {
       {-1, 4}, {0, 4},   {1, 1},   {9, 9},   {10, 11},         {14, 15},
-      {15, 16}, {18, 19}, {19, 31}, {50, 62}, {51, 63}, {kMax, kMin + 11},
+      {15, 16}, {18, 19}, {19, 31}, {50, 62},
+      // Past the list's last entry (SXF-32): the current line type.
+      {51, 4}, {99, 4}, {kMax, 4},
   };
   for (const Mapping& c : cases) {
     EXPECT_EQ(P::ConvLtp(jg, c.in), c.out) << "position " << c.in;

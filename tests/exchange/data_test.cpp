@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/append_entity.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"

@@ -3,11 +3,13 @@
 // length text, the four-corner solid's decision list and the polyline store.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tests/support/exchange_fixtures.h"
 
 namespace {
@@ -350,6 +352,27 @@ TEST(PolylineStore, WritesNothingOneLineOrAGroup) {
   const LineList group = {"pl", "0 0 1 0", "1 0 1 1", "#"};
   EXPECT_EQ(LinesOf(jg, [&] { jg.S_PLine(); }), group);
   EXPECT_EQ(LinesOf(jg, [&] { jg.S_PLine(); }), group);  // the store stays
+}
+
+// The brackets count the segments drawn: an empty "pl" ... "#" group would
+// reach the host as a polyline of nothing.
+TEST(PolylineStore, SegmentsOfNoLengthCountAsNone) {
+  struct Row {
+    const char* name;
+    std::vector<std::array<double, 4>> segments;
+    LineList lines;
+  };
+  const Row rows[] = {
+      {"only zero-length segments", {{1, 0, 1, 0}, {2, 2, 2, 2}}, {}},
+      {"ends that are written alike", {{1, 0, 1 + 1e-16, 0}, {3, 3, 3, 3}}, {}},
+      {"one drawn among them: a plain line", {{1, 0, 1, 0}, {0, 0, 1, 0}, {2, 2, 2, 2}},
+       {"0 0 1 0"}},
+  };
+  for (const Row& r : rows) {
+    TJGdata jg;
+    for (const auto& s : r.segments) jg.S_PLineSet(s[0], s[1], s[2], s[3]);
+    EXPECT_EQ(LinesOf(jg, [&] { jg.S_PLine(); }), r.lines) << r.name;
+  }
 }
 
 TEST(PolylineStore, OnlyResetEmptiesIt) {

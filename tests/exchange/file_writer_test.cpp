@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
 #include "tests/support/scratch.h"
-#include "util/MyFunc.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/encoded_bytes.h"
 #include "tests/support/exchange_fixtures.h"
-#include "util/MyFunc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <ostream>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/defaults.h"
 #include "tests/support/exchange_fixtures.h"
 #include "tests/support/probe.h"
@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                    jg.S_Font(kDefaultFont); jg.S_Font(kDefaultFont);
                  },
                  {"cn\"$ＭＳ 明朝", "cn\"$<ＭＳ ゴシック>"}},
+        // A host that named no font: an empty name is the font in force,
+        // never a font line of no name.
+        Scenario{"FontEmptyWithoutCurrentFontKeepsTheFontInForce",
+                 [](TJGdata& jg) {
+                   jg.S_Font(u""); jg.S_Font(kMincho); jg.S_Font(u"");
+                   jg.S_Font(u"<>");
+                 },
+                 {"cn\"$<ＭＳ ゴシック>", "cn\"$ＭＳ 明朝"}},
         Scenario{"PointColour",
                  [](TJGdata& jg) {
                    jg.CurCol = 5;

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/exchange_fixtures.h"
-#include "util/MyFunc.h"
 #include "tests/support/probe.h"
 
 namespace {

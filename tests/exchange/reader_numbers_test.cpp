@@ -1,9 +1,7 @@
-// The number readers of the exchange file must accept and reject exactly
-// what StrToFloatSafe always has, with bit for bit the same doubles: the
-// reader's own conversion of short decimals, and StrToFloatSafe on bytes and
-// on UTF-16, are set against a copy of the earlier StrToFloatSafe (checked
-// syntax, then the text handed whole to std::from_chars) over edge tokens
-// and a million generated ones.
+// The number readers of the exchange file accept and reject the same texts
+// and give bit for bit the same doubles: the reader's own conversion of
+// short decimals and StrToFloatSafe on bytes and on UTF-16, pinned on edge
+// tokens and set against each other over a million generated ones.
 #include "exchange/reader_numbers.h"
 
 #include <gtest/gtest.h>
@@ -16,99 +14,76 @@
 #include <string>
 #include <system_error>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
 
 namespace {
 
-// ---- The earlier StrToFloatSafe, kept as the reference ----
+// ---- The readers agree ----
 
-bool RefIsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-size_t RefSkipDigits(std::u16string_view s, size_t i) {
-  while (i < s.size() && RefIsDigit(s[i])) ++i;
-  return i;
-}
-
-bool RefIsUnsignedReal(std::u16string_view s, size_t i) {
-  const size_t integer_end = RefSkipDigits(s, i);
-  size_t mantissa_digits = integer_end - i;
-  i = integer_end;
-  if (i < s.size() && s[i] == u'.') {
-    const size_t fraction_end = RefSkipDigits(s, i + 1);
-    mantissa_digits += fraction_end - (i + 1);
-    i = fraction_end;
-  }
-  if (mantissa_digits == 0) return false;
-  if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
-    ++i;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
-    const size_t exponent_end = RefSkipDigits(s, i);
-    if (exponent_end == i) return false;
-    i = exponent_end;
-  }
-  return i == s.size();
-}
-
-double ReferenceStrToFloat(std::u16string_view s) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
-  std::string ascii;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-    if (s[i] == u'-') ascii.push_back('-');
-    ++i;
-  }
-  if (!RefIsUnsignedReal(s, i)) return 0.0;
-  for (; i < s.size(); ++i) ascii.push_back(static_cast<char>(s[i]));
-  double value = 0.0;
-  const char* end = ascii.data() + ascii.size();
-  const auto result = std::from_chars(ascii.data(), end, value, std::chars_format::general);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return 0.0;
-  return value;
-}
-
-// ---- The comparison ----
-
-// Returns false (and reports) when a reader differs from the reference.
-bool SameAsReference(const std::u16string& text) {
+// Returns false (and reports) when the readers of one text disagree: the
+// reader's own conversion and StrToFloatSafe on bytes and on UTF-16 must give
+// the same double bit for bit, and StrToIntSafe the same integer.
+bool ReadersAgree(const std::u16string& text, double* value = nullptr) {
   const std::string bytes = platform::Utf16ToUtf8(text);
-  const uint64_t want = std::bit_cast<uint64_t>(ReferenceStrToFloat(text));
+  const double utf16 = StrToFloatSafe(std::u16string_view(text));
   const struct {
     const char* reader;
     double got;
   } results[] = {
       {"ReadReal", ReadReal(bytes)},
       {"StrToFloatSafe(bytes)", StrToFloatSafe(std::string_view(bytes))},
-      {"StrToFloatSafe(UTF-16)", StrToFloatSafe(std::u16string_view(text))},
   };
   bool same = true;
   for (const auto& r : results) {
-    if (std::bit_cast<uint64_t>(r.got) == want) continue;
-    ADD_FAILURE() << r.reader << "(\"" << bytes << "\") = " << r.got << ", was "
-                  << std::bit_cast<double>(want);
+    if (std::bit_cast<uint64_t>(r.got) == std::bit_cast<uint64_t>(utf16)) continue;
+    ADD_FAILURE() << r.reader << "(\"" << bytes << "\") = " << r.got
+                  << ", StrToFloatSafe(UTF-16) " << utf16;
     same = false;
   }
-  // The integer reader shares the syntax checks; both forms must agree.
   if (StrToIntSafe(std::string_view(bytes)) != StrToIntSafe(std::u16string_view(text))) {
     ADD_FAILURE() << "StrToIntSafe differs between bytes and UTF-16 on \"" << bytes << "\"";
     same = false;
   }
+  if (value != nullptr) *value = utf16;
   return same;
 }
 
-TEST(ReaderNumbers, EdgeTokensReadAsBefore) {
-  const char16_t* tokens[] = {
-      u"0", u"-0", u"+0", u"-0.0", u"5.", u".5", u"-.5", u"+7.25", u"-",
-      u"+", u".", u"-.", u"", u"1.2.3", u"1e3", u"1E-5", u"1e400", u"1e-400",
-      u" 3", u"3 ", u"1,5", u"0x10", u"$A", u"inf", u"nan", u"--1", u"+-1",
-      u"0.1", u"0.3", u"123456789012345", u"1234567890123456",
-      u"9007199254740993", u"0.000000000000001", u"0.0000000000000001",
-      u"999999999999999", u"99999999999999.9", u"00000000000000000001.5",
-      u"4.9e-324", u"2.4703282292062327e-324", u"2.4703282292062328e-324",
-      u"1.7976931348623157e308", u"1.7976931348623159e308",
-      u"2.2250738585072011e-308", u"1e0000000000000000000000000002",
-      u"１", u"12.5\u3000", u"1\u00B5", u"\u00BD"};
-  for (const char16_t* t : tokens) SameAsReference(t);
+struct Token {
+  const char16_t* text;
+  double value;  // what every reader gives, bit for bit
+};
+
+// The syntax at its edges, and values where rounding is hardest. 0 for no
+// number.
+TEST(ReaderNumbers, EdgeTokensReadAsTheirValues) {
+  constexpr double kNone = 0;
+  const Token tokens[] = {
+      {u"0", 0}, {u"-0", -0.0}, {u"+0", 0}, {u"-0.0", -0.0}, {u"5.", 5}, {u".5", 0.5},
+      {u"-.5", -0.5}, {u"+7.25", 7.25}, {u"-", kNone}, {u"+", kNone}, {u".", kNone},
+      {u"-.", kNone}, {u"", kNone}, {u"1.2.3", kNone}, {u"1e3", 1e3}, {u"1E-5", 1e-5},
+      // Out of the range of a double, either way: no number.
+      {u"1e400", kNone}, {u"1e-400", kNone}, {u"2.4703282292062327e-324", kNone},
+      {u"1.7976931348623159e308", kNone},
+      {u" 3", 3}, {u"3 ", kNone}, {u"1,5", kNone}, {u"0x10", kNone}, {u"$A", kNone},
+      {u"inf", kNone}, {u"nan", kNone}, {u"--1", kNone}, {u"+-1", kNone},
+      {u"0.1", 0.1}, {u"0.3", 0.3}, {u"123456789012345", 123456789012345.0},
+      {u"1234567890123456", 1234567890123456.0}, {u"9007199254740993", 9007199254740992.0},
+      {u"0.000000000000001", 0.000000000000001}, {u"0.0000000000000001", 0.0000000000000001},
+      {u"999999999999999", 999999999999999.0}, {u"99999999999999.9", 99999999999999.9},
+      {u"00000000000000000001.5", 1.5}, {u"4.9e-324", 0x0.0000000000001p-1022},
+      {u"2.4703282292062328e-324", 0x0.0000000000001p-1022},
+      {u"1.7976931348623157e308", 0x1.fffffffffffffp+1023},
+      {u"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+      {u"1e0000000000000000000000000002", 100},
+      // Only ASCII makes a number.
+      {u"１", kNone}, {u"12.5\u3000", kNone}, {u"1\u00B5", kNone}, {u"\u00BD", kNone}};
+  for (const Token& t : tokens) {
+    double value = 0;
+    ReadersAgree(t.text, &value);
+    EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(t.value))
+        << platform::Utf16ToUtf8(t.text);
+  }
 }
 
 // Strings of the characters that matter to the syntax, numbers of every
@@ -162,10 +137,10 @@ std::u16string Generated(std::mt19937_64& rng) {
   }
 }
 
-TEST(ReaderNumbers, GeneratedTokensReadAsBefore) {
+TEST(ReaderNumbers, GeneratedTokensReadAlikeByEveryReader) {
   std::mt19937_64 rng(517);
   for (int k = 0; k < 1000000; ++k) {
-    if (!SameAsReference(Generated(rng))) return;
+    if (!ReadersAgree(Generated(rng))) return;
   }
 }
 

@@ -235,6 +235,15 @@ TEST(ReaderRules, IndicatedPoints) {
        [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 7); }},
       {"hhp number alone", "hhp12",
        [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 12); }},
+      {"hhp number 99", "hhp99",
+       [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 99); }},
+      // A number that names no indicated point is none, as for "hp".
+      {"hhp number 500", "hhp500",
+       [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 0); }},
+      {"hhp number -3", "hhp-3",
+       [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 0); }},
+      {"hhp number 100 with suffix", "hhp100ci",
+       [](TJGdata& jg) { EXPECT_EQ(P::w_IPNo(jg), 0); }},
   });
 }
 

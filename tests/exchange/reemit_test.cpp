@@ -8,9 +8,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "exchange/append_entity.h"
 #include "platform/Keyboard.h"
 #include "tests/support/exchange_fixtures.h"
@@ -775,7 +776,7 @@ TEST(ReemitEscape, EmptySequenceIsNotPolled) {
   EXPECT_EQ(BufferedLines(jg), (LineList{"bz", "lg0", "ly0", "bz"}));
 }
 
-TEST(ReemitEscape, AllpPollsOncePerCurveNumberGapsIncluded) {
+TEST(ReemitEscape, AllpPollsOncePerPolylineNotPerCurveNumber) {
   const char* input = "ci 0 0 1\npl\n0 0 1 0\n#\npl\n#\npl\n2 2 3 3\n#\n";
   {
     TJGdata jg;
@@ -783,13 +784,13 @@ TEST(ReemitEscape, AllpPollsOncePerCurveNumberGapsIncluded) {
     jg.S_Init();
     EscapeKey esc(0);
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-    EXPECT_EQ(esc.polls(), 1 + 3);
+    EXPECT_EQ(esc.polls(), 1 + 2);  // curve 2 has no lines
   }
   {
     TJGdata jg;
     Feed(jg, input);
     jg.S_Init();
-    EscapeKey esc(3);  // at curve number 2, which has no lines
+    EscapeKey esc(3);  // at curve 3, the second with lines
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
     EXPECT_EQ(esc.polls(), 3);
     EXPECT_EQ(jg.t_MemN, 0);  // pass 1 and curve 1 discarded, curve 3 unseen
@@ -803,6 +804,26 @@ TEST(ReemitEscape, AllpPollsOncePerCurveNumberGapsIncluded) {
     EXPECT_EQ(esc.polls(), 1);
     EXPECT_EQ(BufferedLines(jg), (LineList{"lg0", "ly0"}));
   }
+}
+
+// Curve numbers far apart, up to the largest there is: only the two
+// polylines are walked, and the walk ends (a count up to INT32_MAX would
+// overflow).
+TEST(ReemitAllp, LargeCurveNumbersCostOnlyTheirPolylines) {
+  TJGdata jg;
+  jg.A_Line(0, 0, 1, 0);
+  jg.A_Line(1, 0, 1, 1);
+  jg.A_Line(5, 5, 6, 6);
+  jg.EntLine[0].CrvNo = 100000000;
+  jg.EntLine[1].CrvNo = 100000000;
+  jg.EntLine[2].CrvNo = std::numeric_limits<int32_t>::max();
+  jg.S_Init();
+  EscapeKey esc(0);
+  jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(esc.polls(), 1 + 2);
+  EXPECT_EQ(BufferedLines(jg),
+            (LineList{"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "1 0 1 1", "#", "pl",
+                      "5 5 6 6", "#"}));
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/scratch.h"
-#include "util/MyFunc.h"
 
 namespace {
 
@@ -344,13 +345,15 @@ std::string Real(double v) {
 }
 
 // IPNo is left out: indicated-point numbers are never written back. The
-// value of colour 10 belongs to an entity only when its colour is 10.
-std::string AttrText(const TJwwEntAttr& a, bool has_ltp, bool has_wid) {
+// value of colour 10 belongs to an entity only when its colour is 10. A line
+// type or width shows only where the kind carries one (KindCarries): any
+// other is whatever the pen held before it, in either file.
+std::string AttrText(const TJwwEntAttr& a, const TJwwKindCarries& carries) {
   std::ostringstream s;
   s << "lg" << a.LGrp << " ly" << a.Lay << " c" << a.Col;
   if (a.Col == 10) s << "/" << a.SCol;
-  if (has_ltp) s << " lt" << a.Ltp;
-  if (has_wid) s << " w" << a.Wid;
+  if (carries.lineType) s << " lt" << a.Ltp;
+  if (carries.width) s << " w" << a.Wid;
   s << " z" << a.Attr;
   return s.str();
 }
@@ -362,13 +365,15 @@ std::string Reals(std::initializer_list<double> values) {
 }
 
 std::string LineText(const TJwwEntLine& l) {
-  return AttrText(l.att, true, true) + " crv" + std::to_string(l.CrvNo) +
+  return AttrText(l.att, KindCarries(kKindLine)) + " crv" + std::to_string(l.CrvNo) +
          Reals({l.x1, l.y1, l.x2, l.y2});
 }
 
-std::string TextText(const TJwwEntText& t, bool own_style) {
+// A text of its own carries what kind carries; a dimension's text, whose
+// line carries a line type and width, shows them too.
+std::string TextText(const TJwwEntText& t, int32_t kind) {
   std::ostringstream s;
-  s << AttrText(t.att, own_style, own_style) << " no" << t.no << " cc" << t.cc
+  s << AttrText(t.att, KindCarries(kind)) << " no" << t.no << " cc" << t.cc
     << " cn" << t.cn << Reals({t.mw, t.mh, t.md, t.x1, t.y1, t.x2, t.y2})
     << " [" << platform::Utf16ToUtf8(t.fo) << "] ["
     << platform::Utf16ToUtf8(t.st) << "]";
@@ -376,8 +381,8 @@ std::string TextText(const TJwwEntText& t, bool own_style) {
 }
 
 template <class Solid>
-std::string SolidHead(const Solid& e, bool has_wid) {
-  std::string s = AttrText(e.att, false, has_wid);
+std::string SolidHead(const Solid& e, int32_t kind) {
+  std::string s = AttrText(e.att, KindCarries(kind));
   if (e.att.Col == 10) s += " rgb" + std::to_string(e.Color);
   return s;
 }
@@ -387,67 +392,64 @@ std::string RoundText(const Round& e) {
   return Reals({e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da});
 }
 
-// One entity as text. Each kind shows the attributes its re-emission writes:
-// the others (a text's line type and width, a point's or solid's line type,
-// the width of most solids) are whatever the pen held before it, in either
-// file, and say nothing about the entity.
+// One entity as text, with the attributes its kind carries.
 std::string Describe(const TJGdata& d, const TJwwEntNo& e) {
   const std::string k = "kind" + std::to_string(e.yn) + " ";
+  const TJwwKindCarries carries = KindCarries(e.yn);
   switch (e.yn) {
     case kKindLine:
       return k + LineText(d.EntLine[e.no]);
     case kKindCircle: {
       const TJwwEntCircle& c = d.EntCirc[e.no];
-      return k + AttrText(c.att, true, true) + Reals({c.cx, c.cy, c.cr});
+      return k + AttrText(c.att, carries) + Reals({c.cx, c.cy, c.cr});
     }
     case kKindArc: {
       const TJwwEntArc& a = d.EntArc[e.no];
-      return k + AttrText(a.att, true, true) +
+      return k + AttrText(a.att, carries) +
              Reals({a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka});
     }
     case kKindText:
-      return k + TextText(d.EntText[e.no], false);
+      return k + TextText(d.EntText[e.no], e.yn);
     case kKindPoint: {
       const TJwwEntPnt& p = d.EntPnt[e.no];
-      return k + AttrText(p.att, false, true) + Reals({p.px, p.py});
+      return k + AttrText(p.att, carries) + Reals({p.px, p.py});
     }
     case kKindMark: {
       const TJwwEntMark& m = d.EntMark[e.no];
-      return k + AttrText(m.att, false, true) +
+      return k + AttrText(m.att, carries) +
              Reals({m.px, m.py, m.bai, m.ang}) + " " + std::to_string(m.cod);
     }
     case kKindDim: {
       const TJwwEntDim& m = d.EntDim[e.no];
-      return k + AttrText(m.att, true, true) + " | " + LineText(m.lin) + " | " +
-             TextText(m.txt, true);
+      return k + AttrText(m.att, carries) + " | " + LineText(m.lin) + " | " +
+             TextText(m.txt, e.yn);
     }
     case kKindBlock:
       return k;
     case kKindSolid2: {
       const TJwwEntSld2& s = d.EntSld2[e.no];
-      return k + SolidHead(s, true) + Reals({s.x1, s.y1, s.x2, s.y2});
+      return k + SolidHead(s, e.yn) + Reals({s.x1, s.y1, s.x2, s.y2});
     }
     case kKindSolid3: {
       const TJwwEntSld3& s = d.EntSld3[e.no];
-      return k + SolidHead(s, false) +
+      return k + SolidHead(s, e.yn) +
              Reals({s.x1, s.y1, s.x2, s.y2, s.x3, s.y3});
     }
     case kKindSolid4: {
       const TJwwEntSld4& s = d.EntSld4[e.no];
-      return k + SolidHead(s, false) +
+      return k + SolidHead(s, e.yn) +
              Reals({s.x1, s.y1, s.x2, s.y2, s.x3, s.y3, s.x4, s.y4});
     }
     case kKindSolidC:
     case kKindSolidE: {
-      const bool e13 = e.yn == kKindSolidE;
-      const TJwwEntSldC& s = e13 ? d.EntSldE[e.no] : d.EntSldC[e.no];
-      return k + SolidHead(s, e13) + RoundText(s) + " " + std::to_string(s.fl);
+      const TJwwEntSldC& s = e.yn == kKindSolidE ? d.EntSldE[e.no] : d.EntSldC[e.no];
+      return k + SolidHead(s, e.yn) + RoundText(s) + " " + std::to_string(s.fl);
     }
     case kKindSolidO:
     case kKindSolidG: {
       const TJwwEntSldD& s =
           e.yn == kKindSolidO ? d.EntSldO[e.no] : d.EntSldG[e.no];
-      return k + SolidHead(s, false) + RoundText(s) + Reals({s.ri});
+      return k + SolidHead(s, e.yn) + RoundText(s) + Reals({s.ri});
     }
     default:
       return k + "?";
@@ -475,35 +477,32 @@ std::vector<std::string> ExpectedFromEntAll(TJGdata& d) {
   return out;
 }
 
-// As S_EntAllp gives them back: everything but the polyline lines in
-// sequence order, then each curve in curve-number order, its segments in
-// sequence order; the reader numbers the curves anew from 1.
-std::vector<std::string> ExpectedFromEntAllp(TJGdata& d) {
-  std::vector<std::string> out;
-  int32_t last_curve = 0;
+// What S_EntAllp gives back, whatever its order (pinned line for line in
+// reemit_test.cpp): the entities that are no polyline lines, in sequence
+// order, and the polylines, each a list of its lines in sequence order
+// (their curve numbers left out: the reader numbers them anew).
+struct Regrouped {
+  std::vector<std::string> others;
+  std::multiset<std::vector<std::string>> polylines;
+  bool operator==(const Regrouped&) const = default;
+};
+
+Regrouped Regroup(const TJGdata& d) {
+  Regrouped r;
+  std::map<int32_t, std::vector<std::string>> curves;
   for (int32_t i = 0; i < d.EntN; ++i) {
     const TJwwEntNo& e = d.EntNo[i];
     if (e.yn == kKindBlock) continue;
     if (e.yn == kKindLine && d.EntLine[e.no].CrvNo > 0) {
-      last_curve = std::max(last_curve, d.EntLine[e.no].CrvNo);
-      continue;
-    }
-    out.push_back(Describe(d, e));
-  }
-  int32_t renumbered = 0;
-  for (int32_t j = 1; j <= last_curve; ++j) {
-    bool seen = false;
-    for (int32_t i = 0; i < d.EntN; ++i) {
-      const TJwwEntNo& e = d.EntNo[i];
-      if (e.yn != kKindLine || d.EntLine[e.no].CrvNo != j) continue;
-      if (!seen) ++renumbered;
-      seen = true;
-      TJwwEntLine copy = d.EntLine[e.no];
-      copy.CrvNo = renumbered;
-      out.push_back("kind1 " + LineText(copy));
+      TJwwEntLine line = d.EntLine[e.no];
+      line.CrvNo = 0;
+      curves[d.EntLine[e.no].CrvNo].push_back(LineText(line));
+    } else {
+      r.others.push_back(Describe(d, e));
     }
   }
-  return out;
+  for (auto& [crv, lines] : curves) r.polylines.insert(std::move(lines));
+  return r;
 }
 
 // ---- The round trip ---------------------------------------------------------
@@ -569,7 +568,7 @@ TEST(RoundTrip, EntAllpGivesBackPolylinesWithTheirGrouping) {
     for (int32_t k = 0; k < reread.EntLineN; ++k) {
       curves_seen = std::max(curves_seen, reread.EntLine[k].CrvNo);
     }
-    EXPECT_EQ(DescribeAll(reread), ExpectedFromEntAllp(original));
+    EXPECT_TRUE(Regroup(reread) == Regroup(original));
   }
   EXPECT_GT(curves_seen, 1);
 }

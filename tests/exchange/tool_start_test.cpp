@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 

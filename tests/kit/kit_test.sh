@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The exchange library as another tool's author gets it: installs the Linux
-# build (build/) and the Windows build (build-win/) into scratch prefixes
-# and checks what is there; builds the example tool examples/centre-lines
+# The exchange library as another tool's author gets it: installs the kit
+# alone from the files of a clone (the README's commands, timed) and the
+# Windows build (build-win/) into scratch prefixes and checks what is
+# there, the API reference with its main page included; builds the example tool examples/centre-lines
 # against each with -Wall -Wextra -Werror -pedantic, knowing the library
 # only through find_package, and runs it (the Windows one under Wine) on its
 # sample file: the answer must be the exact lines below; builds a program
 # that uses only the library's oldest names the same way; builds the
-# example once more with the library taken in by add_subdirectory; and makes
-# the API reference, which fails on any warning. Reuses build/ and
-# build-win/ as the earlier stages left them (building only the libraries
-# when something changed). Run by the stage "kit" of scripts/test-all.sh.
+# example once more with the library taken in by add_subdirectory. The API
+# reference fails on any warning. Reuses build-win/ as the earlier stages
+# left it (building only the libraries when something changed). Run by the
+# stage "kit" of scripts/test-all.sh.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
@@ -25,7 +26,9 @@ WINDOWS_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
 EXPECTED_FILES="include/JwwGaibu/JwwGaibu.h
 include/JwwGaibu/JwwTool.h
 include/JwwGaibu/MyFunc.h
-include/JwwGaibu/exchange/sizes.h
+include/JwwGaibu/TJGdata.h
+include/JwwGaibu/entities.h
+include/JwwGaibu/sizes.h
 lib/cmake/JwwGaibu/JwwGaibuConfig.cmake
 lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake
 lib/cmake/JwwGaibu/JwwGaibuTargets-relwithdebinfo.cmake
@@ -65,14 +68,10 @@ EXPECTED_PARTS=$'h#circles 1\r
 ci 100 100 80\r
 200 60 40 60\r'
 
-# install BUILD-FOLDER PREFIX: the libraries brought up to date, then
-# installed; the file list checked.
-install_kit() {
-  local build="$1" prefix="$2" name="$3" listing
-  cmake --build "$ROOT/$build" --target "${LIBRARIES[@]}" >"$scratch/$name-libraries.log" 2>&1 ||
-    { cat "$scratch/$name-libraries.log"; fail "$name: building the libraries"; return 1; }
-  cmake --install "$ROOT/$build" --prefix "$prefix" >"$scratch/$name-install.log" 2>&1 ||
-    { cat "$scratch/$name-install.log"; fail "$name: cmake --install"; return 1; }
+# check_installed NAME PREFIX: the file list of an installed prefix, and
+# its API reference with the main page (where to start, the groups).
+check_installed() {
+  local name="$1" prefix="$2" listing
   listing=$(cd "$prefix" && find . -type f ! -path './share/doc/JwwGaibu/reference/*' |
     sed 's|^\./||' | LC_ALL=C sort)
   if [[ $listing == "$EXPECTED_FILES" ]]; then
@@ -81,6 +80,48 @@ install_kit() {
     fail "$name: installed files differ:"
     diff <(echo "$EXPECTED_FILES") <(echo "$listing") | sed 's/^/    /'
   fi
+  local index="$prefix/share/doc/JwwGaibu/reference/index.html"
+  if ! command -v doxygen >/dev/null; then
+    fail "$name: no doxygen for the API reference"
+  elif grep -q 'Where to start' "$index" 2>/dev/null && grep -q 'What each group is for' "$index"; then
+    pass "$name: API reference installed, with its main page"
+  else
+    fail "$name: no API reference with a main page in share/doc/JwwGaibu/reference"
+  fi
+}
+
+# install BUILD-FOLDER PREFIX: the libraries brought up to date, then
+# installed; the file list checked.
+install_kit() {
+  local build="$1" prefix="$2" name="$3"
+  cmake --build "$ROOT/$build" --target "${LIBRARIES[@]}" reference \
+    >"$scratch/$name-libraries.log" 2>&1 ||
+    { cat "$scratch/$name-libraries.log"; fail "$name: building the libraries"; return 1; }
+  cmake --install "$ROOT/$build" --prefix "$prefix" >"$scratch/$name-install.log" 2>&1 ||
+    { cat "$scratch/$name-install.log"; fail "$name: cmake --install"; return 1; }
+  check_installed "$name" "$prefix"
+}
+
+# install_alone PREFIX: the kit alone, as the README's kit section has a tool
+# author install it: the files of a clone (those git tracks, as they are in
+# the working tree), the library configured without the tool, its tests,
+# benchmarks and figures, built and installed; timed.
+install_alone() {
+  local prefix="$1" clone="$scratch/clone" start=$SECONDS
+  mkdir -p "$clone"
+  (cd "$ROOT" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$clone"
+  if (cd "$clone" && cmake -S . -B build-kit -G Ninja -DM517_TOOL=OFF &&
+    cmake --build build-kit -j "$JOBS" &&
+    cmake --install build-kit --prefix "$prefix") >"$scratch/alone.log" 2>&1; then
+    local targets
+    targets=$(cd "$clone/build-kit" && ninja -t targets all | grep -c ': CXX_')
+    pass "the kit alone: configured, built ($targets files compiled) and installed in $((SECONDS - start)) s"
+  else
+    cat "$scratch/alone.log"
+    fail "the kit alone: the README's commands failed"
+    return 1
+  fi
+  check_installed linux "$prefix"
 }
 
 # consumer NAME SOURCE PREFIX [cmake options...]: configures and builds the
@@ -151,9 +192,8 @@ run_parts() {
 
 # ---- Linux ----
 
-[[ -f $ROOT/build/CMakeCache.txt ]] || configure build -DM517_WERROR=ON
 linux="$scratch/prefix-linux"
-if install_kit build "$linux" linux; then
+if install_alone "$linux"; then
   if consumer example-linux "$ROOT/examples/centre-lines" "$linux"; then
     exe="$scratch/example-linux/centre-lines"
     run_tool "centre-lines (Linux)" "$exe" "$EXPECTED_CENTRE_LINES" 1
@@ -214,17 +254,6 @@ if cmake -S "$ROOT/tests/kit/subdir" -B "$scratch/subdir" -G Ninja \
 else
   cat "$scratch/subdir.log"
   fail "add_subdirectory"
-fi
-
-# ---- The API reference ----
-
-if ! command -v doxygen >/dev/null; then
-  fail "no doxygen for the API reference"
-elif cmake --build "$ROOT/build" --target reference >"$scratch/reference.log" 2>&1; then
-  pass "API reference: every public name documented, no warning"
-else
-  grep -E 'warning|error' "$scratch/reference.log" | head -40
-  fail "API reference"
 fi
 
 checks_done kit

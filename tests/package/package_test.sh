@@ -84,7 +84,8 @@ kit="$scratch/$kit_folder"
 kit_listing=$(cd "$kit" 2>/dev/null && find . -type f ! -path './share/doc/JwwGaibu/reference/*' |
   sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 kit_expected="include/JwwGaibu/JwwGaibu.h include/JwwGaibu/JwwTool.h include/JwwGaibu/MyFunc.h \
-include/JwwGaibu/exchange/sizes.h lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
+include/JwwGaibu/TJGdata.h include/JwwGaibu/entities.h include/JwwGaibu/sizes.h \
+lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake \
 lib/cmake/JwwGaibu/JwwGaibuTargets-relwithdebinfo.cmake lib/cmake/JwwGaibu/JwwGaibuTargets.cmake \
 lib/libjwwgaibu.a lib/libjwwgaibu_platform.a lib/libmyfunc.a share/doc/JwwGaibu/LICENSE.txt \
@@ -94,10 +95,12 @@ share/doc/JwwGaibu/examples/centre-lines/centre_lines.cpp \
 share/doc/JwwGaibu/examples/centre-lines/circles.txt share/doc/JwwGaibu/exchange-format.md \
 share/doc/JwwGaibu/kit-guide-ja.txt share/doc/JwwGaibu/mingw-w64-x86_64.cmake "
 if [[ $kit_listing == "$kit_expected" ]]; then pass "kit zip: contents"; else fail "kit zip: contents: $kit_listing"; fi
-if [[ -f $kit/share/doc/JwwGaibu/reference/index.html ]]; then
-  pass "kit zip: API reference"
+# Its main page says where to start and what each group is for.
+if grep -q 'Where to start' "$kit/share/doc/JwwGaibu/reference/index.html" 2>/dev/null &&
+  grep -q 'What each group is for' "$kit/share/doc/JwwGaibu/reference/index.html"; then
+  pass "kit zip: API reference with its main page"
 else
-  fail "kit zip: no API reference"
+  fail "kit zip: no API reference, or an empty main page"
 fi
 if grep -qa -- "$ROOT" "$kit"/lib/*.a "$kit"/lib/cmake/JwwGaibu/*.cmake; then
   fail "kit zip: a library or the package holds the build's folder $ROOT"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Encoding.h"
 
 // The bytes SaveTempFile would write for the buffer of jg.

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Encoding.h"
 
 inline void Feed(TJGdata& jg, std::string_view utf8_text) {

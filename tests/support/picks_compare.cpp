@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
 
 namespace {
 

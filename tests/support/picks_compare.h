@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 
 // The settings the host has in force when it reads the tool's answer, as
 // exchange lines: its text-type table and its current layer group, layer,

@@ -3,8 +3,8 @@
 // contact, reduced below a half turn.
 #pragma once
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/tangents_from_point.h"
-#include "util/MyFunc.h"
 
 // Direction (radians, 0 <= d < pi) from (px, py) to (x, y).
 inline double HalfTurnDirection(double px, double py, double x, double y) {

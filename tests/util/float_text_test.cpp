@@ -13,8 +13,8 @@
 #include <numbers>
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tests/support/splitmix.h"
-#include "util/MyFunc.h"
 
 namespace {
 

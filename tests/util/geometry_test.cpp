@@ -8,7 +8,7 @@
 #include <limits>
 #include <numbers>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

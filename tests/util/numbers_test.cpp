@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

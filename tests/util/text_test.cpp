@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
-#include "util/MyFunc.h"
 
 namespace {
 

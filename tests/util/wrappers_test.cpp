@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Keyboard.h"
-#include "util/MyFunc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
@@ -54,6 +54,17 @@ struct TModeEntry {
   int32_t number;
   TModePicks picks;
   TModePoints points;
+};
+
+// What the settings file gives when it is missing or a line of it is: the
+// one place of these defaults (the fields of TForm1 start from them, and
+// OpenDatFile falls back to them).
+struct TSettingsDefaults {
+  static constexpr int32_t kLeft = 50;  // dialog position on the screen
+  static constexpr int32_t kTop = 50;
+  static constexpr int32_t kCol = 0;   // the host's current colour
+  static constexpr int32_t kLtp = 0;   // the host's current line type
+  static constexpr int32_t kWid = -1;  // the host's current width
 };
 
 class TForm1 : public platform::DialogHandlers {
@@ -109,9 +120,9 @@ class TForm1 : public platform::DialogHandlers {
   TRefusal Refusal = TRefusal::kNone;  // why a mode run was not accepted
   int32_t pa = 0;          // a mode of the mode table, 0 for the dialog
   double par = 0;          // angle of parameter 2, degrees
-  int32_t col = 0;         // colour list position, 0 = current colour
-  int32_t ltp = 0;         // line-type list position, 0 = current type
-  int32_t wid = -1;        // line width, -1 = current width
+  int32_t col = TSettingsDefaults::kCol;  // colour list position, 0 = current colour
+  int32_t ltp = TSettingsDefaults::kLtp;  // line-type list position, 0 = current type
+  int32_t wid = TSettingsDefaults::kWid;  // line width, -1 = current width
   std::unique_ptr<TJGdata> JG;
 
  private:

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "JwwGaibu/MyFunc.h"
 #include "exchange/dialog_lists.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
 
 namespace {
 
@@ -37,8 +37,12 @@ void TForm1::FillDialog() {
 }
 
 void TForm1::Button1Click() {
-  col = ComboBox1.ItemIndex;
-  ltp = ComboBox2.ItemIndex;
+  // No selection (a preset naming no entry) is the default, as a settings
+  // file's position past the lists is.
+  col = IsListPosition(kColourSegments, ComboBox1.ItemIndex) ? ComboBox1.ItemIndex
+                                                             : TSettingsDefaults::kCol;
+  ltp = IsListPosition(kLineTypeSegments, ComboBox2.ItemIndex) ? ComboBox2.ItemIndex
+                                                               : TSettingsDefaults::kLtp;
   // A box left empty, or holding only spaces, keeps the current width.
   const std::u16string width = TypedNumberText(ComboBox3.Text);
   wid = width.empty() ? -1 : StrToIntSafe(width);

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
 #include "exchange/dialog_lists.h"
 
 TForm1::TForm1(std::u16string exePath, std::vector<std::u16string> parameters)

@@ -8,10 +8,10 @@
 // two points with one projection, mode 8 moving an end onto the other) would
 // delete it: both refuse, leaving the drawing as it was. Mode 6 with both
 // points beyond the ends removes the whole line, as asked.
+#include "JwwGaibu/MyFunc.h"
 #include "tool/form/Unit1.h"
 #include "tool/geometry/curve.h"
 #include "tool/geometry/line_frame.h"
-#include "util/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

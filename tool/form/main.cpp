@@ -3,7 +3,7 @@
 // display the dialog counts as closed by its close box. A refused mode run
 // says why in a message and ends when it is closed; without a display it
 // ends at once. Exit code 0.
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
 #include "platform/Dialog.h"
 #include "tool/form/Unit1.h"
 

@@ -2,7 +2,7 @@
 // reach of their lines.
 #include "tool/form/picked_curves.h"
 
-#include "exchange/sizes.h"
+#include "JwwGaibu/sizes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
+#include "JwwGaibu/JwwGaibu.h"
 #include "tool/geometry/curve.h"
 
 // The first picked circle (flatness 1, no tilt), else the first picked arc;

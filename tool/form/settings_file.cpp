@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
+#include "exchange/dialog_lists.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
-#include "util/MyFunc.h"
 
 void TForm1::OpenDatFile() {
-  Form.Left = 50;
-  Form.Top = 50;
-  col = 0;
-  ltp = 0;
-  wid = -1;
+  Form.Left = TSettingsDefaults::kLeft;
+  Form.Top = TSettingsDefaults::kTop;
+  col = TSettingsDefaults::kCol;
+  ltp = TSettingsDefaults::kLtp;
+  wid = TSettingsDefaults::kWid;
   ListBox1.Clear();
   datUnread_ = false;
   std::string bytes;
@@ -39,6 +40,10 @@ void TForm1::OpenDatFile() {
       ListBox1.Add(lines[i]);  // line 6, the preset count, is not trusted
     }
   }
+  // A position that is no entry of its list (a hand-edited file) is the
+  // default, which the dialog shows and the next save writes.
+  if (!IsListPosition(kColourSegments, col)) col = TSettingsDefaults::kCol;
+  if (!IsListPosition(kLineTypeSegments, ltp)) ltp = TSettingsDefaults::kLtp;
 }
 
 void TForm1::SaveDatFile() {

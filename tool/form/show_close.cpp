@@ -3,7 +3,7 @@
 // settings file).
 #include <string>
 
-#include "exchange/JwwTool.h"
+#include "JwwGaibu/JwwTool.h"
 #include "platform/Files.h"
 #include "tool/form/Unit1.h"
 

@@ -10,10 +10,11 @@
 // mode 2 draws its lines, the one touching on the right of that direction
 // first (the line itself gives the frame, so the axis angle plays no part);
 // a line of no length has no direction and refuses, as the line edits do.
-// Each writes
-// "bz" first when the drawing has it; modes 1 to 3 and 9 write the pen
-// state only when they have lines to draw, modes 4, 10 and 11 before any
-// geometry. Every line reaches Reach() to either side of its contact.
+// Each writes "bz" first when the drawing has it, then the pen state: modes
+// 1, 2, 4, 10 and 11 as soon as their curves are usable, modes 3 and 9 once
+// the point has tangents; so the pen lines may stand with no line after them
+// (a tangent whose segment is not drawn, curves without common tangents).
+// Every line reaches Reach() to either side of its contact.
 #include <cmath>
 #include <optional>
 

@@ -9,7 +9,7 @@
 
 #include "tool/geometry/belt/hull.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

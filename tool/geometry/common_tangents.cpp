@@ -14,8 +14,8 @@
 
 #include "tool/geometry/common_tangents.h"
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

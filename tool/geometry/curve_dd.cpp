@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "JwwGaibu/MyFunc.h"
+
 namespace dd {
 
 namespace {
 
 // pi/180 as a double-double (the rounded value and the rest).
-constexpr TDd kRadPerDeg{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
+constexpr TDd kRadPerDeg{kPi / 180, kRadPerDegTail};
 
 // Terms of the sine and cosine series for |x| <= pi/4: x^27 / 27! and
 // x^28 / 28! lie below 1e-31 there.

@@ -4,7 +4,7 @@
 // is horizontal.
 #pragma once
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 class TLineFrame {
  public:

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {

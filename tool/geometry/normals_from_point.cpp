@@ -11,7 +11,7 @@
 #include "tool/geometry/curve_dd.h"
 #include "tool/geometry/double_double.h"
 #include "tool/geometry/normal_feet.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

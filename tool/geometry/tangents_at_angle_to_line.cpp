@@ -8,7 +8,7 @@
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve_dd.h"
 #include "tool/geometry/double_double.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {

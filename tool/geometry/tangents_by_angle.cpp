@@ -2,7 +2,7 @@
 // closed form and for ellipses from the parameter angle of the contact.
 #include "tool/geometry/tangents_by_angle.h"
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {

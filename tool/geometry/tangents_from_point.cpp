@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
 #include "util/portable_trig.h"
 
 namespace {

@@ -64,6 +64,28 @@ TEST_F(Dialog, ShowsTheSavedChoices) {
   EXPECT_EQ(Show()->ComboBox3.Text, u"");  // the current width
 }
 
+// A hand-edited file with positions past the lists: the dialog shows the
+// defaults, a mode draws in the host's current colour and line type (not
+// the exchange numbers "lc391" and "lt111" past the lists), and the file is
+// saved with the defaults.
+TEST_F(Dialog, PositionsPastTheListsAreTheDefaults) {
+  ASSERT_TRUE(dir_.WriteFile(u"m517.dat", "50\r\n50\r\n300\r\n99\r\n-1\r\n0\r\n"));
+  EXPECT_EQ(Show()->ComboBox1.ItemIndex, 0);
+
+  ASSERT_TRUE(dir_.WriteFile(u"JWC_TEMP.TXT", "lg2\r\nly3\r\nlc4\r\nlt5\r\nci 0 0 10\r\n"));
+  const auto form = Show({u"1", u"0"});
+  ASSERT_TRUE(form->Form.CloseRequested);
+  form->FormClose();
+  const std::vector<std::string> lines = ReadExchangeLines(dir_.ReadFile(u"JWC_TEMP.TXT")).lines;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+            (std::vector<std::string>{"lg2", "ly3", "lc4", "lt5"}));
+  const std::vector<std::string> settings = SettingsLines();
+  ASSERT_GE(settings.size(), 4u);
+  EXPECT_EQ(settings[2], "0");
+  EXPECT_EQ(settings[3], "0");
+}
+
 struct ParameterCase {
   std::vector<std::u16string> parameters;
   int32_t pa;

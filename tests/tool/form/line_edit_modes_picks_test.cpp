@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "platform/Encoding.h"
 #include "tests/support/e2e.h"
 #include "tests/support/picks_compare.h"
-#include "util/MyFunc.h"
 
 namespace {
 

@@ -65,6 +65,12 @@ const OpenCase kOpenCases[] = {
      {1, 2, 3, 4, 5, {u"C=1 L=1 W=あ"}}},
     {"Utf8WithMark", "\xEF\xBB\xBF-5\r\n-6\r\n3\r\n4\r\n5\r\n1\r\nC=1 L=1 W=\xE3\x81\x82\r\n",
      {-5, -6, 3, 4, 5, {u"C=1 L=1 W=あ"}}},
+    // Positions outside the dialog's lists (0 ... 265 and 0 ... 50) are the
+    // defaults; the last entries are kept.
+    {"LastListEntriesKept", "1\r\n2\r\n265\r\n50\r\n5\r\n", {1, 2, 265, 50, 5, {}}},
+    {"PositionsPastTheListsAreDefaults", "1\r\n2\r\n300\r\n99\r\n5\r\n",
+     {1, 2, 0, 0, 5, {}}},
+    {"NegativePositionsAreDefaults", "1\r\n2\r\n-1\r\n-7\r\n-1\r\n", {1, 2, 0, 0, -1, {}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsFile, ::testing::ValuesIn(kOpenCases),

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/splitmix.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 
 namespace {
 

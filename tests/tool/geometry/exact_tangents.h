@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/curve.h"
-#include "util/MyFunc.h"
 
 namespace exact {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

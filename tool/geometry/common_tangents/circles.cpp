@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "util/portable_trig.h"
-#include "util/MyFunc.h"
 #include "util/tolerances.h"
 
 namespace {

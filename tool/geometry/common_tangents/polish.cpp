@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "tool/geometry/double_double.h"
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve_dd.h"
-#include "util/MyFunc.h"
+#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "util/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 

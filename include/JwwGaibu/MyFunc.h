@@ -7,11 +7,18 @@
 /// Escape key) but keep none of their own. Positions count UTF-16 units
 /// from 0. Coordinates are doubles in drawing units with the y axis up;
 /// positive angles turn counterclockwise. No function throws.
+/// @ingroup myfunc
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+/// @defgroup myfunc MyFunc
+/// Helpers for tools and the library alike: numbers and texts as the
+/// exchange file writes them, zero-based text slicing, character classes,
+/// small platform wrappers, angles and plane geometry.
+/// @{
 
 /// @name Numbers and texts
 ///@{
@@ -184,9 +191,13 @@ int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
 ///@}
 /// @name Angles
-/// pi, a whole turn, and the conversions the constructions use: deg / 180
-/// * pi and rad * 180 / pi, in this order of operations, which decides the
-/// last bit of every angle and so the digits written.
+/// pi, a whole turn, and the conversions between degrees and radians: every
+/// value of them that the library and the tool use, in one place. The
+/// conversions keep their order of operations, deg / 180 * pi and
+/// rad * 180 / pi, which decides the last bit of every angle and so the
+/// digits written. Two operations of the host's own are matched to the last
+/// bit with its shorter pi, kHostPi; a third value, the part of pi / 180
+/// beyond a double, serves arithmetic in double-double precision.
 ///@{
 
 inline constexpr double kPi = 3.14159265358979323846;  ///< pi.
@@ -195,6 +206,22 @@ inline constexpr double kTwoPi = 2 * kPi;              ///< A whole turn, radian
 inline double DegToRad(double deg) { return deg / 180 * kPi; }
 /// Returns rad in degrees, rad * 180 / kPi.
 inline double RadToDeg(double rad) { return rad * 180 / kPi; }
+
+/// pi cut after 15 significant digits, 3.14159265358979, as the host
+/// computes with it: RotatePointDeg turns by a * kHostRadPerDeg and
+/// VectorAngle adds kHostTurn to a negative direction, so that turned
+/// points and directions agree with the host's to the last bit. Not pi to
+/// the precision of a double: it is 3.2e-15 short.
+inline constexpr double kHostPi = 3.14159265358979;
+/// kHostPi / 180, the factor of RotatePointDeg (the same double as the
+/// product of a division by 180 and kPi only for some angles).
+inline constexpr double kHostRadPerDeg = kHostPi / 180;
+/// 2 kHostPi, 6.28318530717958: the turn VectorAngle adds.
+inline constexpr double kHostTurn = 2 * kHostPi;
+/// pi / 180 - kPi / 180 (the double nearest pi / 180 is kPi / 180): with
+/// kPi / 180 the pair gives pi / 180 to about 32 digits, for arithmetic in
+/// double-double precision.
+inline constexpr double kRadPerDegTail = 0x1.5c1d8becdd291p-62;
 
 ///@}
 /// @name Plane geometry
@@ -238,3 +265,5 @@ int32_t CircleIntersect(double cx1, double cy1, double r1, double cx2,
                         double& x2, double& y2);
 
 ///@}
+
+/// @}

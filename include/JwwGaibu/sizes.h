@@ -1,12 +1,18 @@
 /// @file
 /// The sizes of the drawing's tables and the ranges of the numbers that
 /// index them: layer groups and layers, text types, indicated points,
-/// "hrgb" slots. JwwGaibu.h sizes its tables with them, so they are part of
+/// "hrgb" slots. TJGdata sizes its tables with them, so they are part of
 /// the library's interface; the reader, the writer and the builders take
 /// their ranges from here.
+/// @ingroup sizes
 #pragma once
 
 #include <cstdint>
+
+/// @defgroup sizes Sizes
+/// The sizes of TJGdata's tables and the ranges of the numbers that index
+/// them.
+/// @{
 
 /// Layer groups and layers are each numbered 0 ... kLayerNumbers - 1: one
 /// hexadecimal digit in the exchange file.
@@ -29,3 +35,5 @@ inline constexpr int32_t kIndicatedPointSlots = kMaxIndicatedPoint + 1;  ///< Sl
 /// further values are dropped.
 inline constexpr int32_t kMaxRgbSlot = 356;
 inline constexpr int32_t kRgbSlots = kMaxRgbSlot + 1;  ///< Slots of RGB.
+
+/// @}

@@ -7,24 +7,38 @@
 /// the modes that need one, an angle in degrees (parameter 2), waits for it
 /// to end and reads JWC_TEMP.TXT back.
 ///
-/// A run of a tool:
+/// A run of a tool, as the guide for tool authors gives it (section 4):
 /// @code
 /// int main(int argc, char** argv) {
 ///   const std::u16string exe = ToolExePath();
 ///   const std::vector<std::u16string> params = ToolParameters(argc, argv);
-///   TJGdata jg;
-///   jg.OpenTempFile(TempFileBeside(exe));
-///   jg.S_Init();
-///   // ... read jg's lists, write through its S_ commands ...
-///   jg.S_CurLGrpLay();
-///   jg.SaveTempFile(TempFileBeside(exe));
+///   TJGdata jg;                            // every field at its default
+///   jg.OpenTempFile(TempFileBeside(exe));  // settings, tables, points, entities
+///   if (ModeParameter(params) != 1 || jg.EntCircN == 0) return 0;  // no answer
+///   jg.S_Init();        // the pen made ready for output
+///   jg.S_Zusun();       // "bz" when the host wrote it
+///   jg.S_CurLGrpLay();  // the layer to draw in
+///   // ... setting commands and entity commands ...
+///   jg.S_CurLGrpLay();  // back to the host's layer
+///   jg.SaveTempFile(TempFileBeside(exe));  // the answer
+///   return 0;
 /// }
 /// @endcode
+/// A run that gives no answer returns before SaveTempFile: the host finds
+/// its file as it was and draws nothing. An answer starts with S_Zusun, so
+/// that the host reads it in the units it wrote; without it, a drawing in
+/// paper units would read the answer's lengths as the drawing's.
+/// @ingroup toolstart
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+/// @defgroup toolstart A tool's start
+/// Where a tool's files are and the mode and angle the host started it
+/// with.
+/// @{
 
 /// The exchange file's name, which the host gives no other way: it is always
 /// this file in the folder of the tool's executable.
@@ -74,3 +88,5 @@ int32_t ModeParameter(const std::vector<std::u16string>& params);
 /// parameter or it is no number ("30,5", "abc"). Any finite value may come;
 /// bring it into one turn with NormalizeDeg where that matters.
 double AngleParameter(const std::vector<std::u16string>& params);
+
+/// @}

@@ -1,9 +1,9 @@
 /// @file
-/// JwwGaibu: the host-exchange library. TJGdata holds what the host handed
-/// over in JWC_TEMP.TXT (settings, tables, indicated points, picked
-/// entities), the output pen state and buffer, and writes the buffer back
-/// in the host's command language. doc/exchange-format.md describes the
-/// file's dialect.
+/// TJGdata, the drawing the host handed over and the answer a tool gives
+/// back: reading the exchange file, the pen state, the entity commands,
+/// giving picks back, the builders; with the types its operations take
+/// (TReemitOverrides, TRealForm, TLinePoint) and the output lines t_Mem.
+/// doc/exchange-format.md describes the file's dialect.
 ///
 /// Units everywhere: coordinates and lengths are doubles in drawing units
 /// with the y axis up; angles are degrees, counterclockwise; colours, line
@@ -12,272 +12,28 @@
 /// numbers read as 0, settings out of range are replaced as each contract
 /// says, entities that cannot be drawn are left out, failed file operations
 /// leave the files as they were.
-///
-/// The implementation is split by concern: data.cpp (model), tokenizer.cpp
-/// and reader*.cpp (the reader, which sees the public data and the pen
-/// state), output_buffer.cpp, pen_state.cpp (pen defaults, setting
-/// commands), pen_values.cpp (their value ranges), colour_table.cpp,
-/// file_writer.cpp, entity_output.cpp and entity_rules.h (what can be
-/// drawn), reemit*.cpp, builders*.cpp. sizes.h gives the sizes of the
-/// tables below.
+/// @ingroup tjgdata
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "exchange/sizes.h"
+#include "entities.h"
+#include "sizes.h"
 
-/// The attributes every entity carries: where it lies, how it is drawn,
-/// and how the host marked it. The reader fills them from the setting lines
-/// before the entity's line; the builders from the pen state (or an
-/// explicit record).
-struct TJwwEntAttr {
-  /// Number of the indicated point (1 ... kMaxIndicatedPoint) with which
-  /// the user picked the entity ("hhp" before it), 0 for none.
-  int32_t IPNo = 0;
-  int32_t LGrp = 0;  ///< Layer group, 0 ... 15.
-  int32_t Lay = 0;   ///< Layer within the group, 0 ... 15.
-  /// Colour in the exchange numbering: 1 ... 9 the host's line colours,
-  /// 10 a colour given by its RGB value (see SCol), 101 ... 356 the SXF
-  /// colours 1 ... 256.
-  int32_t Col = 0;
-  /// Line type in the exchange numbering: 1 ... 9 the host's line types,
-  /// 11 ... 15 random lines 1 ... 5, 16 ... 19 double-length types
-  /// 1 ... 4, 31 ... 62 the SXF types 1 ... 32.
-  int32_t Ltp = 0;
-  int32_t Wid = 0;   ///< Line width, 0 ... 30000.
-  /// Attribute bits: 1, 2, 4, 8, 16 for the lines "z1" ... "z5" before the
-  /// entity.
-  int32_t Attr = 0;
-  /// RGB value (red + 256 green + 65536 blue) of colour 10 in force when
-  /// the entity was read or built, so that an entity of colour 10 is never
-  /// written back without its value.
-  int32_t SCol = 0;
-};
-
-/// A straight line.
-struct TJwwEntLine {
-  TJwwEntAttr att;    ///< Its attributes.
-  /// Number of the polyline group ("pl" ... "#") it was read in, counted
-  /// from 1 in file order; 0 for a single line.
-  int32_t CrvNo = 0;
-  ///@{
-  /// Start point (x1, y1) and end point (x2, y2).
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ///@}
-};
-
-/// A whole circle.
-struct TJwwEntCircle {
-  TJwwEntAttr att;  ///< Its attributes.
-  ///@{
-  /// Centre (cx, cy) and radius cr.
-  double cx = 0, cy = 0, cr = 0;
-  ///@}
-};
-
-/// A circular or elliptic arc, or a whole ellipse (0 to 360). An ellipse is
-/// the circle of radius cr squeezed by he across its own x axis, which is
-/// turned by ka; sa and ea address its points by parameter (eccentric)
-/// angle, as EllipsePointDeg does.
-struct TJwwEntArc {
-  TJwwEntAttr att;  ///< Its attributes.
-  ///@{
-  /// Centre (cx, cy) and radius cr, the semi-axis along the ellipse's own
-  /// x axis.
-  double cx = 0, cy = 0, cr = 0;
-  ///@}
-  ///@{
-  /// Start and end angle in degrees, in the order of the file; the arc runs
-  /// counterclockwise from sa to ea.
-  double sa = 0, ea = 0;
-  ///@}
-  double he = 0;  ///< Flatness: the other semi-axis over cr; 1 for a circular arc.
-  double ka = 0;  ///< Tilt of the ellipse's x axis, degrees.
-};
-
-/// A text (or the text of a dimension).
-struct TJwwEntText {
-  /// Its attributes; Col is the colour of its text type, never the line
-  /// colour.
-  TJwwEntAttr att;
-  /// Text kind 0 ... 9, by its command code "ch", "cv", "cs", "cr", "co",
-  /// "cp", "ct", "ck", "cz", "c2".
-  int32_t no = 0;
-  int32_t cc = 0;  ///< The "cc" setting in force, 0 ... 8.
-  /// Text type 0 ... 10: 1 ... 10 the drawing's table Mojisyu, 0 a free
-  /// size given with it.
-  int32_t cn = 0;
-  ///@{
-  /// Character width, height and spacing, in drawing units.
-  double mw = 0, mh = 0, md = 0;
-  ///@}
-  ///@{
-  /// Position (x1, y1).
-  double x1 = 0, y1 = 0;
-  ///@}
-  ///@{
-  /// Direction vector (x2, y2), a difference and not a second point.
-  double x2 = 0, y2 = 0;
-  ///@}
-  std::u16string fo;  ///< Font name.
-  std::u16string st;  ///< The text, spaces included.
-};
-
-/// A point.
-struct TJwwEntPnt {
-  TJwwEntAttr att;  ///< Its attributes; Col is the point colour ("pn").
-  ///@{
-  /// Position.
-  double px = 0, py = 0;
-  ///@}
-};
-
-/// A mark: a point drawn as a symbol.
-struct TJwwEntMark {
-  TJwwEntAttr att;  ///< Its attributes; Col is the point colour ("pn").
-  ///@{
-  /// Position.
-  double px = 0, py = 0;
-  ///@}
-  double bai = 0;   ///< Size factor.
-  double ang = 0;   ///< Angle, degrees.
-  int32_t cod = 0;  ///< Mark code, -7 ... 11.
-};
-
-/// A dimension: its line and its text, each with attributes of its own.
-struct TJwwEntDim {
-  /// The dimension's own attributes: its layer group and layer, and those
-  /// taken at its text line.
-  TJwwEntAttr att;
-  TJwwEntLine lin;  ///< The dimension line.
-  TJwwEntText txt;  ///< The dimension text, of kind 2 ("cs").
-};
-
-/// A block reference; read, never written back.
-struct TJwwEntBlk {
-  TJwwEntAttr att;  ///< Its attributes.
-  ///@{
-  /// Insertion point.
-  double px = 0, py = 0;
-  ///@}
-  std::u16string nam;  ///< Block name.
-};
-
-/// A solid of two corners.
-struct TJwwEntSld2 {
-  TJwwEntAttr att;  ///< Its attributes.
-  /// RGB value, red + 256 green + 65536 blue, used when att.Col is 10.
-  int32_t Color = 0;
-  ///@{
-  /// The corners, in order.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ///@}
-};
-
-/// A solid of three corners.
-struct TJwwEntSld3 {
-  TJwwEntAttr att;    ///< Its attributes.
-  int32_t Color = 0;  ///< RGB value, used when att.Col is 10.
-  ///@{
-  /// The corners, in order.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-  ///@}
-};
-
-/// A solid of four corners.
-struct TJwwEntSld4 {
-  TJwwEntAttr att;    ///< Its attributes.
-  int32_t Color = 0;  ///< RGB value, used when att.Col is 10.
-  ///@{
-  /// The corners, in order.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
-  ///@}
-};
-
-/// A round solid of the commands "sc" (EntSldC) and "se" (EntSldE).
-struct TJwwEntSldC {
-  TJwwEntAttr att;    ///< Its attributes.
-  int32_t Color = 0;  ///< RGB value, used when att.Col is 10.
-  ///@{
-  /// Centre (cx, cy), radius cr, flatness he and tilt ka (degrees) as in
-  /// TJwwEntArc; the two angles sa and da (degrees).
-  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
-  ///@}
-  /// Code: 0, 5, 100 or -1 for "sc"; 0 or 100 for "se".
-  int32_t fl = 0;
-};
-
-/// A ring solid of the commands "so" (EntSldO) and "sg" (EntSldG).
-struct TJwwEntSldD {
-  TJwwEntAttr att;    ///< Its attributes.
-  int32_t Color = 0;  ///< RGB value, used when att.Col is 10.
-  ///@{
-  /// Centre, outer radius, flatness, tilt and the two angles, as in
-  /// TJwwEntSldC.
-  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
-  ///@}
-  double ri = 0;  ///< Inner radius, below cr.
-};
-
-/// One point the user indicated in the host ("hp" line).
-struct TJwwIndPoint {
-  bool flg = false;  ///< The host gave this point.
-  ///@{
-  /// Its position.
-  double x = 0, y = 0;
-  ///@}
-  /// The suffix of its "hp" line, which says what the point was indicated
-  /// on: 0 none, 1 "-", 2 "ln" (a line), 3 "ci" (a circle or arc), 4 "ch"
-  /// (a text).
-  int32_t sta = 0;
-};
-
-/// One entry of the entity sequence EntNo.
-struct TJwwEntNo {
-  int32_t yn = 0;  ///< Kind code 1 ... 15 (TJwwKind).
-  int32_t no = 0;  ///< Index of the record in that kind's list, from 0.
-};
-
-/// One segment of the polyline store (S_PLineSet).
-struct TJwwPLine {
-  ///@{
-  /// Start and end point.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ///@}
-};
-
-/// One text type of the drawing's table (Mojisyu).
-struct TMojisyuRec {
-  ///@{
-  /// Character width, height and spacing.
-  double W = 0, H = 0, D = 0;
-  ///@}
-  int32_t C = 0;  ///< Colour number of the texts of this type.
-};
-
-/// Entity kind codes of TJwwEntNo::yn, with the list that holds each kind.
-enum TJwwKind : int32_t {
-  kKindLine = 1,  ///< EntLine.
-  kKindCircle,    ///< EntCirc.
-  kKindArc,       ///< EntArc.
-  kKindText,      ///< EntText.
-  kKindPoint,     ///< EntPnt.
-  kKindMark,      ///< EntMark.
-  kKindDim,       ///< EntDim.
-  kKindBlock,     ///< EntBlk.
-  kKindSolid2,    ///< EntSld2.
-  kKindSolid3,    ///< EntSld3.
-  kKindSolid4,    ///< EntSld4.
-  kKindSolidC,    ///< EntSldC ("sc").
-  kKindSolidE,    ///< EntSldE ("se").
-  kKindSolidO,    ///< EntSldO ("so").
-  kKindSolidG     ///< EntSldG ("sg").
-};
+/// @defgroup tjgdata TJGdata
+/// The class TJGdata and the types its operations take. Its operations come
+/// in groups by concern, each a section of the class's page: making and
+/// freeing, reading the file, the pen state (setting commands), the output
+/// buffer and the writer, the entity commands, giving picks back
+/// (re-emission, and writing back whole and exact), and the builders (pen
+/// setters and entities); then its fields by what fills them.
+/// @{
 
 /// The output lines of TJGdata (t_Mem). Each line is kept once, as UTF-8
 /// followed by CR LF, back to back in blocks that start at 4 KB and double
@@ -288,14 +44,19 @@ enum TJwwKind : int32_t {
 /// space, so that no text can split its line in the exchange file and let
 /// the host carry out the rest as a command. Tools append through
 /// TJGdata::SendMem and read it; t_MemN is the count in force.
+/// @ingroup tjgdata
 class TOutputLines {
  public:
+  TOutputLines();   ///< No line.
+  ~TOutputLines();  ///< Frees the storage.
+  TOutputLines(const TOutputLines&) = delete;             ///< Not copyable.
+  TOutputLines& operator=(const TOutputLines&) = delete;  ///< Not copyable.
   /// Returns line i as text. REQUIRES: i < size().
   std::u16string operator[](size_t i) const;
   /// Returns the number of lines held.
-  size_t size() const { return lines_.size(); }
+  size_t size() const;
   /// Returns true when no line is held.
-  bool empty() const { return lines_.empty(); }
+  bool empty() const;
   /// Appends text, given as UTF-8, as one line.
   void Append(std::string_view utf8);
   /// Keeps the first n lines (all when there are fewer).
@@ -308,89 +69,11 @@ class TOutputLines {
                     const std::function<void(std::string_view piece)>& take) const;
 
  private:
-  struct Line {
-    uint32_t block, end;  // its block, and its end there (after its CR LF)
-  };
-  std::string_view Bytes(size_t i) const;
-  std::vector<std::string> blocks_;
-  std::vector<Line> lines_;
+  /// @cond
+  struct Store;  // the blocks and where each line ends (output_buffer.cpp)
+  std::unique_ptr<Store> store_;
+  /// @endcond
 };
-
-/// The pen state of TJGdata: the settings the output last wrote, which the
-/// setting commands compare against (each writes only a change), and which
-/// the builders give the entities they add; while a file is read, the
-/// reader's current attributes. A force flag makes the next setting command
-/// write its line; the reader takes it as "no value of this setting seen
-/// yet". TJGdata keeps it private: tools change it through the S_ and A_
-/// setters only.
-class TPenState {
- public:
-  /// Every force flag armed, every setting at its default (Reset), and the
-  /// reader's own state empty.
-  TPenState();
-  /// Arms all ten force flags and sets every setting to its default, given
-  /// in one place (pen_state.cpp). The host's current settings (TJGdata::
-  /// Cur*) start from the same values, except that CurFont starts empty
-  /// where the pen has the host's default font. The reader's own state
-  /// (w_IPNo, w_Attr, w_CrvNo, w_CrvFl, w_DimFl) is left as it is.
-  void Reset();
-
-  ///@{
-  /// Force flags of layer group, layer, colour, line type, width, text
-  /// type, "cc", font, point colour and RGB value: set, the setting's next
-  /// command writes its line whatever its value.
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs,
-      w_FlgFont, w_FlgPCol, w_FlgSCol;
-  ///@}
-  int32_t w_IPNo = 0;  ///< Indicated point of the next entity read.
-  ///@{
-  /// Colour, line type and width last written (TJwwEntAttr's numbering).
-  int32_t w_Col, w_Ltp, w_Wid;
-  ///@}
-  int32_t w_Mjs;  ///< Text type last written, 0 ... 10.
-  ///@{
-  /// Width, height and spacing of text type 0 last written.
-  double w_MjsW, w_MjsH, w_MjsD;
-  ///@}
-  int32_t w_MjsC;  ///< Colour of text type 0 last written.
-  int32_t w_Mbs;   ///< "cc" value last written, 0 ... 8.
-  std::u16string w_Font;  ///< Font last written.
-  int32_t w_Attr = 0;     ///< Attribute bits of the next entity read or built.
-  int32_t w_CrvNo = 0;    ///< The reader's last polyline group number.
-  bool w_CrvFl = false;   ///< The reader is inside a polyline group.
-  bool w_DimFl = false;   ///< The reader is inside a dimension.
-  int32_t w_PtCol;        ///< Point colour last written.
-  int32_t w_SlCol;        ///< RGB value of colour 10 last written.
-
-  /// Returns true for a layer group or layer number, 0 ... kLayerNumbers - 1.
-  /// The host knows no other, a wider number would be written as several
-  /// digits and read back as its first, and the layer tables hold no other.
-  static bool IsLayerNumber(int32_t v) { return v >= 0 && v < kLayerNumbers; }
-  /// Returns v when it is a layer number, else 0.
-  static int32_t InLayerRange(int32_t v) { return IsLayerNumber(v) ? v : 0; }
-  /// Returns the layer group last written.
-  int32_t LGrp() const { return w_LGrp; }
-  /// Returns the layer last written.
-  int32_t Lay() const { return w_Lay; }
-  /// Sets the layer group; a value outside 0 ... 15 comes in as 0.
-  void SetLGrp(int32_t v) { w_LGrp = InLayerRange(v); }
-  /// Sets the layer; a value outside 0 ... 15 comes in as 0.
-  void SetLay(int32_t v) { w_Lay = InLayerRange(v); }
-  /// Returns the entry of the current layer in the tables LayStat and
-  /// LayName: group * kLayerNumbers + layer.
-  int32_t LayerIndex() const { return w_LGrp * kLayerNumbers + w_Lay; }
-
-  /// Returns the attributes a new entity takes: every field of TJwwEntAttr
-  /// from the pen (SCol from w_SlCol).
-  TJwwEntAttr Attributes() const {
-    return TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr, w_SlCol};
-  }
-
- private:
-  int32_t w_LGrp, w_Lay;
-};
-
-struct TJGdataProbe;  // test access to the private pen state
 
 /// What re-emission writes in place of a held entity's own attributes: the
 /// overrides a1 ... a8 of TJGdata::S_EntAll, S_EntAllp and S_EntOne,
@@ -442,14 +125,14 @@ class TJGdata {
   TJGdata(const TJGdata&) = delete;             ///< Not copyable.
   TJGdata& operator=(const TJGdata&) = delete;  ///< Not copyable.
 
-  /// @name Data model
+  /// @name Making and freeing
   ///@{
 
   /// Sets every field to its default: no entities, empty output buffer and
   /// polyline store, the drawing settings of a host that said nothing
   /// (axis angle 0, every layer-group scale 1, the A0 sheet 1189 x 841,
   /// every text type 3 x 3 with spacing 0 and colour 2), the host's current
-  /// settings and the pen state at the pen defaults (TPenState::Reset; the
+  /// settings and the pen state at the pen defaults (see S_Init; the
   /// current font empty), no indicated point. RGB keeps its values.
   void DataInit();
   /// Releases the entities, the output and the names; every count becomes 0
@@ -460,7 +143,7 @@ class TJGdata {
   static void CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2);
 
   ///@}
-  /// @name Reader
+  /// @name Reading the file
   ///@{
 
   /// Reads the exchange file fn (its full name, see TempFileBeside) into
@@ -482,72 +165,71 @@ class TJGdata {
   void ParseText(std::u16string_view text);
 
   ///@}
-  /// @name Output buffer, pen state, writer
+  /// @name The pen state: setting commands
+  /// The settings the next entities are drawn with. Each command writes its
+  /// line only when its value is not the one last written or its force flag
+  /// is set (the change rule), and S_Init arms every flag; a tool sets the
+  /// pen, then writes entities.
   ///@{
 
-  /// Appends s to the output as one line, unchanged except that CR, LF and
-  /// NUL become spaces (no text may start a line of its own). The writer
-  /// adds the line end.
-  void SendMem(std::u16string_view s);
-  /// SendMem of a line given as UTF-8 (the lines the output formats
-  /// itself). REQUIRES: valid UTF-8.
-  void SendMemUtf8(std::string_view s);
-  /// Discards every buffered line (t_MemN becomes 0, storage released); the
-  /// pen state stays as it is, so a setting already written is not written
-  /// again unless its value changes.
-  void StopJwwGaibu();
-  /// Resets the pen state for output (TPenState::Reset): every setting
-  /// command writes its next line whatever its value. Call it after
+  /// Resets the pen state for output: every force flag armed, so that
+  /// every setting command writes its next line whatever its value, and
+  /// every setting at its default: layer group 0, layer 0, colour 1, line
+  /// type 1, width 0, text type 1 (free size 2 x 2, spacing 0, colour 1),
+  /// "cc" 0, the host's default font, point colour 1, RGB value 0. Call it after
   /// OpenTempFile, whose reading leaves the pen at the file's last
   /// settings, and before the first output.
   void S_Init();
+
   /// Writes "bz" when the file that was read held it (Zusun), else
   /// nothing. The host sends "bz" when it gives its coordinates in paper
   /// units; a tool that answers writes it as its first line so that the
   /// host reads the answer in the same units.
   void S_Zusun();
+
   /// Writes the host's current layer group and layer (CurLGrp, CurLay)
   /// through S_LGrp and S_Lay, so each line only when the pen holds another
   /// value or its force flag is set. Constructions draw in that layer, and
   /// a run ends with it, so that the host goes on in the layer it was in.
   void S_CurLGrpLay();
-  /// Writes "h#" followed by s: a comment, which the host does not carry
-  /// out. No pen state.
-  void S_Comment(std::u16string_view s);
-  /// Writes "hn x1 y1 x2 y2" from AreaX1, AreaY1, AreaX2, AreaY2 (the area
-  /// the host gave with "hn"); nothing when one of them is not finite. No
-  /// pen state.
-  void S_Area();
+
   /// Layer group lgrp, 0 ... 15: writes "lg" and its uppercase hexadecimal
   /// digit ("lgA" for 10), when it differs from the pen's or the force
   /// flag is set; writing it arms the layer's flag, so that an "ly" line
   /// always follows at the next S_Lay. A value outside 0 ... 15 is taken
   /// as 0.
   void S_LGrp(int32_t lgrp);
+
   /// Layer lay, 0 ... 15: writes "ly" and its hexadecimal digit under the
   /// same rule as S_LGrp; outside 0 ... 15 it is 0.
   void S_Lay(int32_t lay);
+
   /// Line colour. mode 1: col is a position in the settings dialog's list
   /// (0 the host's current colour CurCol, 1 ... 9 the colours 1 ... 9,
-  /// 10 ... 265 SXF 1 ... 256, i.e. exchange number position + 91; larger
-  /// positions by the same rule); any other mode: col is an exchange colour
+  /// 10 ... 265 SXF 1 ... 256, i.e. exchange number position + 91; a
+  /// position that is no entry of the list, negative or past 265, is the
+  /// current colour as 0 is); any other mode: col is an exchange colour
   /// number already (TJwwEntAttr::Col). Writes "lc" and the number
   /// ("lc3", "lc101") when it differs from the pen's or the force flag is
   /// set; no range check. Colour 10 written here goes without an RGB value:
   /// use S_SCol or S_ColRGB for it.
   void S_Col(int32_t col, int32_t mode);
+
   /// Line type. mode 1: ltp is a position in the dialog's list (0 the
   /// host's current type CurLtp, 1 ... 9 the types 1 ... 9, 10 ... 18 the
-  /// numbers 11 ... 19, 19 ... 50 the numbers 31 ... 62, larger positions
-  /// by the last rule); any other mode: an exchange line-type number
+  /// numbers 11 ... 19, 19 ... 50 the numbers 31 ... 62; a position that
+  /// is no entry of the list, negative or past 50, is the current type as 0
+  /// is); any other mode: an exchange line-type number
   /// (TJwwEntAttr::Ltp). Writes "lt" and the number under the change rule;
   /// no range check.
   void S_Ltp(int32_t ltp, int32_t mode);
+
   /// Line width: -1 is the host's current width CurWid, then a value
   /// outside 0 ... 30000 becomes 0. Writes "lw" and the width under the
   /// change rule, but only when the host's file carried a width (WidF):
   /// otherwise the call does nothing at all.
   void S_Wid(int32_t wid);
+
   /// Text type mjs, 0 ... 10. mode 1: col is a dialog colour position
   /// (as S_Col), else a colour number. A type outside 0 ... 10 is the
   /// host's current one (CurMjs, and when that is 0 its sizes CurMjsW,
@@ -561,40 +243,81 @@ class TJGdata {
   /// with a size that is not finite writes nothing and leaves the pen.
   void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col,
              int32_t mode);
+
   /// The texts' "cc" setting mbs, 0 ... 8 (outside: 0): writes "cc" and
   /// the digit under the change rule.
   void S_Mbs(int32_t mbs);
-  /// Font fnt, a font name as the host's fonts are written ("<>" or an
-  /// empty name: the host's current font CurFont). Writes "cn", a double
-  /// quote, "$" and the name (the quote keeps the spaces in it) under the
-  /// change rule, names compared exactly.
+
+  /// Font fnt, a font name as the host's fonts are written. "<>" or an
+  /// empty name stands for the host's current font CurFont, and when the
+  /// host's file named none, for the font in force (after S_Init the
+  /// default font), so that no font line names no font. Writes "cn", a
+  /// double quote, "$" and the name (the quote keeps the spaces in it)
+  /// under the change rule, names compared exactly.
   void S_Font(std::u16string_view fnt);
+
   /// Point colour of the points and marks that follow. mode as for S_Col.
   /// Writes "pn" and the number under the change rule; no range check.
   void S_PCol(int32_t col, int32_t mode);
+
   /// Line colour 10 with the RGB value col (red + 256 green + 65536 blue;
   /// outside 0 ... 16777215 it is 0). Writes "lc10 " and the value when
   /// the value differs from the pen's, when the line colour in force is
   /// not 10 (so after any S_Col), or when either force flag is set; the
   /// pen's colour becomes 10.
   void S_SCol(int32_t col);
+
   /// S_SCol with the value r + 256 g + 65536 b; each component outside
   /// 0 ... 255 is 0.
   void S_SColRGB(int32_t r, int32_t g, int32_t b);
+
   /// Attribute bits att for the next entity: "z1", "z2", "z3", "z4", "z5"
   /// for the bits 1, 2, 4, 8, 16, in that order, one line each, every call
   /// (no pen state). Bits 8 and 16 together write "z5" alone; higher bits
   /// are ignored.
   void S_Attr(int32_t att);
+
   /// S_Attr with one argument per bit: at1 for 1 ... at5 for 16.
   void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+
   /// S_Attr with one argument per bit, non-zero meaning set.
   void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+
   /// Line colour that keeps RGB values: when the colour (converted from a
   /// dialog position when mode = 1, as S_Col) is 10, writes it through
   /// S_SCol(rgb), otherwise through S_Col. S_ColRGB(CurCol, 0, CurSCol)
   /// writes the host's current colour whatever it is.
   void S_ColRGB(int32_t col, int32_t mode, int32_t rgb);
+
+  ///@}
+  /// @name The output buffer and the writer
+  /// The lines of the answer, kept until the end of the run, and the file
+  /// they go into.
+  ///@{
+
+  /// Appends s to the output as one line, unchanged except that CR, LF and
+  /// NUL become spaces (no text may start a line of its own). The writer
+  /// adds the line end.
+  void SendMem(std::u16string_view s);
+
+  /// SendMem of a line given as UTF-8 (the lines the output formats
+  /// itself). REQUIRES: valid UTF-8.
+  void SendMemUtf8(std::string_view s);
+
+  /// Discards every buffered line (t_MemN becomes 0, storage released); the
+  /// pen state stays as it is, so a setting already written is not written
+  /// again unless its value changes.
+  void StopJwwGaibu();
+
+  /// Writes "h#" followed by s: a comment, which the host does not carry
+  /// out. No pen state.
+  void S_Comment(std::u16string_view s);
+
+  /// Writes "hn x1 y1 x2 y2" from AreaX1, AreaY1, AreaX2, AreaY2 (the area
+  /// the host gave with "hn"); nothing when one of them is not finite. No
+  /// pen state.
+  void S_Area();
+
   /// Writes the buffer to the file fn: the first t_MemN lines, or the
   /// single line "hq" (an answer that draws nothing) when there are none;
   /// each line ends in CR LF; UTF-8 with a byte-order mark when MojiCode,
@@ -603,11 +326,12 @@ class TJGdata {
   /// true when it was written; on failure fn is left as it was. The buffer
   /// is kept.
   bool SaveTempFile(const std::u16string& fn);
+
   /// Hands write the bytes SaveTempFile writes, piece by piece.
   void WriteOutput(const std::function<void(std::string_view piece)>& write) const;
 
   ///@}
-  /// @name Entity output
+  /// @name Entity commands
   /// Each writes its line(s) with the pen state as it is; set the pen first.
   /// An entity that cannot be drawn, or one with a number that is not
   /// finite, writes nothing. Two points coincide when both coordinate
@@ -632,9 +356,11 @@ class TJGdata {
   /// Adds the segment (px1, py1)-(px2, py2) to the polyline store; writes
   /// nothing.
   void S_PLineSet(double px1, double py1, double px2, double py2);
-  /// Writes the polyline store: nothing when empty, one segment as a plain
-  /// line (S_Line), two or more as "pl", each through S_Line, "#". The
-  /// store is kept, so that a second call writes it again.
+  /// Writes the polyline store, counting only the segments S_Line draws (a
+  /// segment whose ends coincide writes nothing): none, nothing at all, not
+  /// even an empty group; one, a plain line; two or more, "pl", each
+  /// segment through S_Line, "#". The store is kept, so that a second call
+  /// writes it again.
   void S_PLine();
   /// Empties the polyline store.
   void S_PLineReset();
@@ -705,22 +431,23 @@ class TJGdata {
                 double da, double ri);
 
   ///@}
-  /// @name Re-emission of held entities
+  /// @name Giving picks back: re-emission of held entities
   /// Each entity is written as its setting lines (through the S_ setting
   /// commands, so only changes), its attribute bits and its entity line,
   /// with its own attributes except where an override a1 ... a8
-  /// (TReemitOverrides, field by field) replaces them:
+  /// (TReemitOverrides, field by field) replaces them. Which settings a
+  /// kind writes, and so which overrides it takes, is its entry of
+  /// kKindCarries (KindCarries):
   /// - a1 layer group, every kind; applied when 0 ... 15.
   /// - a2 layer, every kind; applied when 0 ... 15.
-  /// - a3 colour, unless -1: S_Col for lines, circles, arcs and dimension
-  ///   lines, S_PCol for points and marks; for solids 10 means S_SCol(a8).
-  /// - a4 line type of lines, circles, arcs and dimension lines, unless -1.
-  /// - a5 width of lines, circles, arcs, points, marks, dimension lines and
-  ///   the solids of kinds 9 and 13, unless -1.
-  /// - a6 text colour of texts and dimension texts, unless -1: the text is
-  ///   written as type 0 of its own size in that colour.
-  /// - a7 "cc" value of texts and dimension texts, unless -1.
-  /// - a8 the RGB value solids get when a3 is 10; otherwise unused.
+  /// - a3 colour of the kinds that carry one, unless -1: S_Col for a line
+  ///   colour (10: S_SCol(a8)), S_PCol for a point colour.
+  /// - a4 line type of the kinds that carry one, unless -1.
+  /// - a5 width of the kinds that carry one, unless -1.
+  /// - a6 text colour of the kinds that carry text settings, unless -1:
+  ///   the text is written as type 0 of its own size in that colour.
+  /// - a7 "cc" value of the kinds that carry text settings, unless -1.
+  /// - a8 the RGB value written when a3 is 10; otherwise unused.
   ///
   /// Only -1 keeps; any other value is passed on, and the setting command
   /// applies its own limits. kKeepEverything writes every entity as it was
@@ -740,10 +467,10 @@ class TJGdata {
   /// S_Zusun; every entry of EntNo in order except the lines of polylines
   /// (a line of none as a single line); then, curve number by curve number
   /// upwards, the lines of each polyline in sequence order as one "pl" ...
-  /// "#" group; then S_CurLGrpLay. Escape, polled before every hundredth
-  /// entry and once per curve number (numbers without lines included),
-  /// discards the whole buffer and ends the entries and groups;
-  /// S_CurLGrpLay still follows.
+  /// "#" group (only the numbers that have lines are walked, whatever their
+  /// size); then S_CurLGrpLay. Escape, polled before every hundredth entry
+  /// and once before each polyline group, discards the whole buffer and
+  /// ends the entries and groups; S_CurLGrpLay still follows.
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                  int32_t a6, int32_t a7, int32_t a8);
   /// S_EntAllp with the overrides as a record.
@@ -758,7 +485,7 @@ class TJGdata {
   void S_EntOne(int32_t i, const TReemitOverrides& o);
 
   ///@}
-  /// @name Giving picked entities back whole
+  /// @name Giving picks back: whole and exact
   /// After "hd" the host removes every entity it handed over; a tool that
   /// changes one of them must give the others back as they were, or not
   /// answer at all.
@@ -796,7 +523,7 @@ class TJGdata {
   void S_LineAttr(int32_t att, const TLinePoint& from, const TLinePoint& to);
 
   ///@}
-  /// @name In-memory builders: pen setters
+  /// @name Builders: pen setters
   /// Each sets the pen state that the next entity built takes, by the same
   /// rules as its S_ command, and writes nothing. Their force flags stay as
   /// they are, so a following S_ command with the same value writes nothing
@@ -822,7 +549,8 @@ class TJGdata {
              int32_t mode);
   /// "cc" value; outside 0 ... 8 it is 0.
   void A_Mbs(int32_t mbs);
-  /// Font; "<>" or an empty name is the host's current font.
+  /// Font; "<>" or an empty name is the host's current font, or when the
+  /// host named none the font in force, as for S_Font.
   void A_Font(std::u16string_view fnt);
   /// Point colour (mode as for S_Col); aCol becomes its RGB value.
   void A_PCol(int32_t col, int32_t mode);
@@ -835,9 +563,11 @@ class TJGdata {
   void A_Attr(int32_t att);
 
   ///@}
-  /// @name In-memory builders: entities
+  /// @name Builders: entities
   /// Each appends a record to its kind's list and its entry to EntNo, with
-  /// the pen's attributes (TPenState::Attributes), or with at copied into
+  /// the pen's attributes (its layer group, layer, colour, line type,
+  /// width, attribute bits and RGB value, and the indicated point of the
+  /// last "hhp" read), or with at copied into
   /// the record's attributes by the overload that takes it (taken by value,
   /// so it may be an attribute held in a list). Nothing is added, and at
   /// changes nothing, when the entity cannot be drawn: points coincide when
@@ -866,9 +596,9 @@ class TJGdata {
   void A_Circle(double ax, double ay, double ar);
   /// A_Circle with the attributes at.
   void A_Circle(TJwwEntAttr at, double ax, double ay, double ar);
-  /// An arc (kind 3, fields as TJwwEntArc); nothing for a zero radius; a
-  /// zero flatness is stored as 1, a circular arc (S_Arc would write
-  /// nothing for it).
+  /// An arc (kind 3, fields as TJwwEntArc); nothing for a zero radius or a
+  /// zero flatness, as S_Arc writes nothing for them. A negative flatness
+  /// is stored as it is (see TJwwEntArc::he).
   void A_Arc(double ax, double ay, double ar, double asa, double aea,
              double ah, double aka);
   /// A_Arc with the attributes at.
@@ -1081,90 +811,12 @@ class TJGdata {
 
  private:
   /// @cond
-  friend struct TJGdataProbe;
+  // The pen state and the form of reals in force live in the library's own
+  // sources, with its helpers: nothing of them is part of the kit.
+  struct Private;
+  friend struct TJGdataAccess;
+  std::unique_ptr<Private> private_;
   /// @endcond
-
-  // Setting values brought into range, as the setting commands and the A_
-  // setters both need them (layer groups and layers: TPenState).
-  int32_t PreparedWidth(int32_t wid) const;
-  void PrepareTextType(int32_t& mjs, double& mw, double& mh, double& md,
-                       int32_t& col, int32_t mode) const;
-  std::u16string_view PreparedFont(std::u16string_view fnt) const;
-  static int32_t PreparedCc(int32_t mbs);
-  static int32_t PreparedRgb(int32_t col);
-  static int32_t PreparedRgb(int32_t r, int32_t g, int32_t b);
-  static int32_t PreparedAttr(int32_t att);
-
-  int32_t ConvCol(int32_t index) const;
-  int32_t ConvLtp(int32_t index) const;
-  // What the mode argument of the colour and line-type commands selects:
-  // with mode 1 value is a position of the settings dialog's list, which
-  // convert (ConvCol or ConvLtp) makes an exchange number; with any other
-  // mode it is one already.
-  using ListConversion = int32_t (TJGdata::*)(int32_t index) const;
-  int32_t ExchangeNumber(int32_t value, int32_t mode, ListConversion convert) const;
-  static int32_t SxfRGB(int32_t n);
-
-  // S_EntAllp's two passes. Returns false when Escape interrupted them.
-  bool WriteGrouped(const TReemitOverrides& o);
-  // A line of a polyline group: its curve number and its position in
-  // EntNo.
-  struct TCurveLine {
-    int32_t crv, pos;
-    static bool ByCurve(const TCurveLine& a, const TCurveLine& b) { return a.crv < b.crv; }
-  };
-  // The lines of polyline groups but the one at position skip, by curve
-  // number, each curve's lines in sequence order.
-  std::vector<TCurveLine> CurveLinesBut(int32_t skip) const;
-  // Writes the lines first ... last - 1 of one curve as one "pl" ... "#"
-  // group, each with S_EntPLine.
-  void WriteCurve(const TCurveLine* first, const TCurveLine* last,
-                  const TReemitOverrides& o);
-  // Parts of WritesBackExactly.
-  bool AttrKept(const TJwwEntAttr& a) const;
-  bool WidthKept(int32_t wid) const;
-  static bool RgbKept(const TJwwEntAttr& a, int32_t rgb);
-  bool LineStyleKept(const TJwwEntAttr& a) const;
-  bool TextStyleKept(const TJwwEntText& t) const;
-
-  // Per-kind re-emission. scol is the RGB value written when the colour
-  // override col is 10.
-  void S_EntLine(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                 int32_t ltp, int32_t wid);
-  void S_EntPLine(int32_t no, int32_t next, int32_t& crv, int32_t lg,
-                  int32_t ly, int32_t col, int32_t scol, int32_t ltp,
-                  int32_t wid);
-  void S_EntCirc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                 int32_t ltp, int32_t wid);
-  void S_EntArc(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                int32_t ltp, int32_t wid);
-  void S_EntText(int32_t no, int32_t lg, int32_t ly, int32_t tcol,
-                 int32_t mbs);
-  void S_EntPnt(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
-  void S_EntMark(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t wid);
-  void S_EntDim(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                int32_t ltp, int32_t wid, int32_t tcol, int32_t mbs);
-  void S_EntSld2(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                 int32_t wid);
-  void S_EntSld3(int32_t no, int32_t lg, int32_t ly, int32_t col,
-                 int32_t scol);
-  void S_EntSld4(int32_t no, int32_t lg, int32_t ly, int32_t col,
-                 int32_t scol);
-  void S_EntSldC(int32_t no, int32_t lg, int32_t ly, int32_t col,
-                 int32_t scol);
-  void S_EntSldE(int32_t no, int32_t lg, int32_t ly, int32_t col, int32_t scol,
-                 int32_t wid);
-  void S_EntSldO(int32_t no, int32_t lg, int32_t ly, int32_t col,
-                 int32_t scol);
-  void S_EntSldG(int32_t no, int32_t lg, int32_t ly, int32_t col,
-                 int32_t scol);
-
-  // ---- Pen state of the output; the reader's current attributes ----
-  TPenState pen_;
-
-  // How the entity commands and the free text size (S_Mjs) write reals:
-  // kExact while a held entity is written back, kRounded otherwise.
-  TRealForm real_form_ = TRealForm::kRounded;
-  // Makes the output write reals exactly for its lifetime.
-  class ExactReals;
 };
+
+/// @}
