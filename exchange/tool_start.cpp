@@ -41,9 +41,9 @@ std::u16string DatFileBeside(const std::u16string& exePath) {
 }
 
 int32_t ModeParameter(const std::vector<std::u16string>& params) {
-  return params.empty() ? 0 : StrToIntSafe(params[0]);
+  return params.empty() ? 0 : TypedDecimalInt(params[0]);
 }
 
 double AngleParameter(const std::vector<std::u16string>& params) {
-  return params.size() >= 2 ? TypedFloat(params[1]) : 0;
+  return params.size() >= 2 ? TypedAngle(params[1]) : 0;
 }

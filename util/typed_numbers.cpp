@@ -7,6 +7,10 @@
 namespace {
 
 constexpr char16_t kIdeographicSpace = u'\u3000';
+// The degree sign, and the full-width mark a Japanese input method gives for
+// it.
+constexpr char16_t kDegreeSign = u'\u00B0';
+constexpr char16_t kFullWidthDegreeSign = u'\u309C';
 
 bool IsTypedSpace(char16_t c) { return c == u' ' || c == kIdeographicSpace; }
 
@@ -39,3 +43,21 @@ std::u16string TypedNumberText(std::u16string_view s) {
 double TypedFloat(std::u16string_view s) { return StrToFloatSafe(TypedNumberText(s)); }
 
 int32_t TypedInt(std::u16string_view s) { return StrToIntSafe(TypedNumberText(s)); }
+
+int32_t TypedDecimalInt(std::u16string_view s) {
+  const std::u16string text = TypedNumberText(s);
+  const size_t digits = !text.empty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
+  if (text.size() == digits) return 0;
+  for (size_t i = digits; i < text.size(); ++i) {
+    if (text[i] < u'0' || text[i] > u'9') return 0;
+  }
+  return StrToIntSafe(text);
+}
+
+double TypedAngle(std::u16string_view s) {
+  std::u16string text = TypedNumberText(s);
+  if (!text.empty() && (text.back() == kDegreeSign || text.back() == kFullWidthDegreeSign)) {
+    text.pop_back();
+  }
+  return TypedFloat(text);
+}

@@ -75,17 +75,18 @@ std::u16string TempFileBeside(const std::u16string& exePath);
 /// a tool that remembers nothing need not have one.
 std::u16string DatFileBeside(const std::u16string& exePath);
 
-/// Returns the mode the host started the tool with: parameter 1 read by
-/// StrToIntSafe (so "3" and "$3" are 3, " 3" too, but "3 " and "３" are no
-/// number), or 0 when there is no parameter or it is no integer. Modes are
-/// numbered from 1; a tool shows its settings (or does nothing) for 0 and
-/// for any number it has no mode of.
+/// Returns the mode the host started the tool with: parameter 1 read as a
+/// person types a whole number in decimal (TypedDecimalInt: "3", " 3 " and
+/// "３" are 3; "$3", "0x3", "x3" and "3.0" are no number), or 0 when there is
+/// no parameter or it is no such number. Modes are numbered from 1; a tool
+/// shows its settings (or does nothing) for 0 and for any number it has no
+/// mode of.
 int32_t ModeParameter(const std::vector<std::u16string>& params);
 
 /// Returns the angle the host started the tool with, in degrees: parameter
-/// 2 read as a person types a number (TypedFloat: spaces around it,
-/// full-width digits and signs are taken), or 0 when there is no second
-/// parameter or it is no number ("30,5", "abc"). Any finite value may come;
+/// 2 read as a person types an angle (TypedAngle: spaces around it,
+/// full-width digits and signs, and a degree sign after it are taken), or 0
+/// when there is no second parameter or it is no number ("30,5", "abc"). Any finite value may come;
 /// bring it into one turn with NormalizeDeg where that matters.
 double AngleParameter(const std::vector<std::u16string>& params);
 

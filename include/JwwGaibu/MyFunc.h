@@ -49,6 +49,15 @@ std::u16string TypedNumberText(std::u16string_view s);
 double TypedFloat(std::u16string_view s);
 /// Returns StrToIntSafe of TypedNumberText(s): 0 when it is no number.
 int32_t TypedInt(std::u16string_view s);
+/// Returns the integer of TypedNumberText(s) when that is written in
+/// decimal (an optional sign, then the digits 0 to 9 only) and fits in 32
+/// bits, else 0: "４" and " 4 " are 4; "$4", "0x4", "x4", "4.0" and "4 4"
+/// are 0.
+int32_t TypedDecimalInt(std::u16string_view s);
+/// Returns TypedFloat of s, a degree sign after the number (U+00B0 "°" or
+/// U+309C "゜", which an input method may give for it) taken away: "30°",
+/// "３０°" and " 30° " are 30.
+double TypedAngle(std::u16string_view s);
 
 /// Returns the decimal text of a, with a minus sign for negatives and no
 /// leading zeros.

@@ -71,13 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{{}, 0, 0},
         ParameterCase{{u"3"}, 3, 0},
         ParameterCase{{u"2", u"30"}, 2, 30},
-        // The mode as the exchange file's integers: leading spaces and "$"
-        // hexadecimal, nothing after the digits, no range of its own.
+        // The mode as a person types a whole number in decimal: spaces
+        // around it and full-width digits are taken, hexadecimal is no
+        // number; no range of its own.
         ParameterCase{{u" 3"}, 3, 0},
-        ParameterCase{{u"3 "}, 0, 0},
-        ParameterCase{{u"$A"}, 10, 0},
-        ParameterCase{{u"\uFF13"}, 0, 0},
+        ParameterCase{{u"3 "}, 3, 0},
+        ParameterCase{{u"\uFF13"}, 3, 0},
+        ParameterCase{{u"$A"}, 0, 0},
+        ParameterCase{{u"0x4"}, 0, 0},
+        ParameterCase{{u"x4"}, 0, 0},
         ParameterCase{{u"-1"}, -1, 0},
+        // The angle with its degree sign.
+        ParameterCase{{u"1", u"30\u00B0"}, 1, 30},
         // The angle as a person types it, whatever the mode held.
         ParameterCase{{u"abc", u"-15"}, 0, -15},
         ParameterCase{{u"2", u" 45 "}, 2, 45},

@@ -46,4 +46,36 @@ TEST(TypedNumbers, ReadFullWidthFormsAndSurroundingSpaces) {
   EXPECT_EQ(TypedNumberText(u"   "), u"");
 }
 
+// A mode number is a whole number in decimal, as typed; the exchange file's
+// other integer forms ("$" and "0x" hexadecimal) are no mode.
+TEST(TypedNumbers, DecimalIntegersOnly) {
+  const struct {
+    std::u16string text;
+    int32_t value;
+  } cases[] = {
+      {u"4", 4},         {u"４", 4},      {u" 4 ", 4},      {u"＋４", 4},
+      {u"-1", -1},       {u"013", 13},    {u"x4", 0},       {u"$4", 0},
+      {u"0x4", 0},       {u"４.０", 0},   {u"4.0", 0},      {u"4e0", 0},
+      {u"4 4", 0},       {u"+", 0},       {u"", 0},         {u"2147483648", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypedDecimalInt(c.text), c.value) << platform::Utf16ToUtf8(c.text);
+  }
+}
+
+// An angle may carry its degree sign, as people write it.
+TEST(TypedNumbers, AnglesWithADegreeSign) {
+  const struct {
+    std::u16string text;
+    double degrees;
+  } cases[] = {
+      {u"30°", 30},    {u"３０°", 30},  {u" 30° ", 30},  {u"30゜", 30},
+      {u"-12.5°", -12.5}, {u"30", 30},  {u"°", 0},       {u"30°°", 0},
+      {u"°30", 0},     {u"30 °", 30},   {u"30,5°", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypedAngle(c.text), c.degrees) << platform::Utf16ToUtf8(c.text);
+  }
+}
+
 }  // namespace

@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{{u"1", u" 30 "}, 1, 30},
                       ParameterCase{{u"2", u"－１２．５"}, 2, -12.5},
                       ParameterCase{{u"1", u"30,5"}, 1, 0},
+                      // The mode as typed too: full width reads, hexadecimal
+                      // opens the dialog; the angle with its degree sign.
+                      ParameterCase{{u"４", u"30°"}, 4, 30},
+                      ParameterCase{{u"x4"}, 0, 0}, ParameterCase{{u"$4"}, 0, 0},
+                      ParameterCase{{u"0x4"}, 0, 0},
                       ParameterCase{{u"9"}, 9, 0},
                       ParameterCase{{u"10", u"30"}, 10, 30},
                       ParameterCase{{u"11", u"90"}, 11, 90},
