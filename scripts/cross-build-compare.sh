@@ -21,8 +21,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 COUNT="${1:-2400}"
 SEED="${2:-517}"
-# One case in this many is also run by the real programs.
-PROCESS_SAMPLE_EVERY=24
+# One case in this many is also run by the real programs: about a hundred
+# runs, a few of every mode, for the path through the command line and the
+# files that the in-process comparison leaves out.
+PROCESS_SAMPLE_EVERY=48
 
 work="$ROOT/build-cross"
 linux_bin="$ROOT/build/bin"

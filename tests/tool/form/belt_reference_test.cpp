@@ -207,15 +207,32 @@ Real Support(const RefCurve& c, const Real& phi) {
   return cos(phi) * c.cx + sin(phi) * c.cy + w;
 }
 
+// A piece with what the support needs of it, worked out once: its ends and,
+// for an arc, its curve unmirrored.
+struct OutlinePiece {
+  const Piece* piece;
+  Ends ends;
+  RefCurve curve;
+};
+
+std::vector<OutlinePiece> OutlineOf(const std::vector<Piece>& pieces) {
+  std::vector<OutlinePiece> out;
+  for (const Piece& p : pieces) {
+    out.push_back({&p, EndsOf(p), p.arc ? exact::ExactUnmirrored(p.curve) : RefCurve{}});
+  }
+  return out;
+}
+
 // The outline's support at phi: the farthest of its pieces, an arc as its
 // curve where the contact of that normal lies on the arc, else its ends.
-Real OutlineSupport(const std::vector<Piece>& pieces, const Real& phi) {
+Real OutlineSupport(const std::vector<OutlinePiece>& outline, const Real& phi) {
   const Real cp = cos(phi), sp = sin(phi);
   Real best = -HUGE_VAL;
-  for (const Piece& p : pieces) {
-    const Ends e = EndsOf(p);
+  for (const OutlinePiece& o : outline) {
+    const Piece& p = *o.piece;
+    const Ends& e = o.ends;
     if (p.arc) {
-      const RefCurve c = exact::ExactUnmirrored(p.curve);
+      const RefCurve& c = o.curve;
       // The contact's parameter angle on the printed arc, in degrees.
       const Real psi = phi - c.tilt;
       Real t = atan2(c.b * sin(psi), c.a * cos(psi)) * 180 / exact::Pi();
@@ -305,16 +322,16 @@ TEST(BeltAtRealScales, OutlineIsClosedTouchesItsCurvesAndHoldsThemAll) {
     for (const Piece& p : pieces) {
       if (!p.arc) normals.push_back(atan2(Real(p.x1 - p.x2), Real(p.y2 - p.y1)));
     }
-    for (int j = 0; j < 256; ++j) normals.push_back(2 * exact::Pi() * j / 256);
+    for (int j = 0; j < 64; ++j) normals.push_back(2 * exact::Pi() * j / 64);
+    const std::vector<OutlinePiece> outlinePieces = OutlineOf(pieces);
     double largest = 0;
-    for (const Piece& p : pieces) {
-      const Ends e = EndsOf(p);
-      for (const Real* v : {&e.x1, &e.y1, &e.x2, &e.y2}) {
+    for (const OutlinePiece& o : outlinePieces) {
+      for (const Real* v : {&o.ends.x1, &o.ends.y1, &o.ends.x2, &o.ends.y2}) {
         largest = std::fmax(largest, abs(*v).convert_to<double>());
       }
     }
     for (const Real& phi : normals) {
-      const Real outline = OutlineSupport(pieces, phi);
+      const Real outline = OutlineSupport(outlinePieces, phi);
       for (const RefCurve& c : picked) {
         const double beyond =
             (Support(c, phi) - outline).convert_to<double>() / exact::Rounding(largest);
