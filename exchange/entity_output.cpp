@@ -92,8 +92,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (!CircleDrawn(x, y, r)) return;
-  SendReals(*this, private_->real_form, "ci", {x, y, r});
+  S_Circle(x, y, r, private_->real_form);
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,

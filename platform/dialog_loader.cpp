@@ -3,7 +3,7 @@
 // that a mode run that draws neither loads nor starts the toolkit and X11.
 // The module is looked for beside the executable, then in the build folder
 // it was built in. Without it there is no dialog and no message, as without
-// a display.
+// a display, where the module is not even loaded.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -19,6 +19,8 @@ namespace {
 constexpr char kModuleName[] = "m517_dialog_fltk.so";
 
 void* LoadModule() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return nullptr;
   const std::string exe = Utf16ToUtf8(ExecutablePath());
   const std::string beside = exe.substr(0, exe.rfind('/') + 1) + kModuleName;
   for (const std::string& path : {beside, std::string(M517_DIALOG_MODULE)}) {
@@ -39,9 +41,6 @@ bool RunDialog(DialogView& view, DialogHandlers& handlers) {
 
 void ShowMessage(const std::u16string& caption, const std::u16string& text) {
   using Entry = void (*)(const std::u16string*, const std::u16string*);
-  // Without a display the module is not even loaded.
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') return;
   void* const module = LoadModule();
   if (!module) return;
   const auto entry = reinterpret_cast<Entry>(::dlsym(module, "m517_show_message"));

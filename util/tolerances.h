@@ -26,9 +26,9 @@ inline constexpr double kRoundingGrid = 1e-10;
 // true vectors keep theirs.
 inline constexpr double kZeroVector = 1e-14;
 
-// Relative: the largest relative spacing of reals printed with 15 significant digits
-// (one unit of the 15th digit of 1.00...): two values further apart than
-// this times the larger never print alike.
+// Relative: the largest relative spacing of reals printed with 15
+// significant digits (one unit of the 15th digit of 1.00...): two values
+// further apart than this times the larger never print alike.
 inline constexpr double kPrintedSpacing = 1e-14;
 
 // Absolute: solid corners the reader takes as one; tighter than the drawing
@@ -58,33 +58,35 @@ inline constexpr double kTouchRounding = 1e-14;
 // 1e-12 r beside a circle has tangents that meet it 1e-6 radians apart.
 inline constexpr double kOnCurve = 1e-12;
 
-// Absolute, an angle: mismatch (degrees) between a curve's tangent and a candidate line at which
-// the common-tangent search has found a common tangent.
+// Absolute, an angle: mismatch (degrees) between a curve's tangent and a
+// candidate line at which the common-tangent search has found a common
+// tangent.
 inline constexpr double kTangentFound = 1e-10;
 
-// Absolute, an angle: normal angles (radians) of common tangents closer than this name the same
-// tangent; refined candidates agree with the tangent they found to about
-// 1e-12, and a touching tangent, which the search reaches only to the square
-// root of the rounding, to about 1e-8.
+// Absolute, an angle: normal angles (radians) of common tangents closer than
+// this name the same tangent; refined candidates agree with the tangent they
+// found to about 1e-12, and a touching tangent, which the search reaches
+// only to the square root of the rounding, to about 1e-8.
 inline constexpr double kSameTangent = 1e-6;
 
-// Absolute, an angle: the farthest (radians) the polish may turn a common tangent: far above the
-// error of the search's zeros and of the closed form (the rounding of F over
-// its slope, about 1e-10 for curves nearly identical to 1e-6) and far below
-// the distance at which tangents count as one (kSameTangent).
+// Absolute, an angle: the farthest (radians) the polish may turn a common
+// tangent: far above the error of the search's zeros and of the closed form
+// (the rounding of F over its slope, about 1e-10 for curves nearly
+// identical to 1e-6) and far below the distance at which tangents count as
+// one (kSameTangent).
 inline constexpr double kPolishTurn = 1e-7;
 
 // Absolute, an angle: neighbouring zeros of a common-tangent function
-// (radians) further apart
-// than this are two tangents without further test; closer ones are one
-// touching tangent when the function stays within rounding between them.
+// (radians) further apart than this are two tangents without further test;
+// closer ones are one touching tangent when the function stays within
+// rounding between them.
 // Rounding splits a double zero into two about the square root of the
 // rounding apart (near 1e-8).
 inline constexpr double kSplitZeroSpan = 0.1;
 
 // Absolute, an angle: a line direction (radians) within this of a half turn
-// is taken as 0, so
-// that a nearly horizontal line always starts at the same end.
+// is taken as 0, so that a nearly horizontal line always starts at the same
+// end.
 inline constexpr double kHalfTurnSnap = 1e-10;
 
 // Relative to the size of the picks (their largest centre coordinate plus
@@ -95,6 +97,12 @@ inline constexpr double kHalfTurnSnap = 1e-10;
 // few units in the last place), so that no curve that reaches the belt is
 // left out; it only saves work, every curve it keeps is judged exactly.
 inline constexpr double kBeltScreenMargin = 1e-12;
+
+// Relative, as a multiple of kTouchRounding times the pair's PairMagnitude:
+// two curves whose centres or larger semi-axes differ by more than this are
+// apart without the exact test of coinciding curves, which allows a few
+// times less, so that the quick test never parts curves the exact one joins.
+inline constexpr double kMayCoincideRoundings = 16;
 
 // v rounded half up (towards +infinity at a tie, for either sign) to a
 // multiple of kRoundingGrid: -0.7 grid rounds to -1 grid, not to 0, so a

@@ -86,8 +86,9 @@ int32_t ModeParameter(const std::vector<std::u16string>& params);
 /// Returns the angle the host started the tool with, in degrees: parameter
 /// 2 read as a person types an angle (TypedAngle: spaces around it,
 /// full-width digits and signs, and a degree sign after it are taken), or 0
-/// when there is no second parameter or it is no number ("30,5", "abc"). Any finite value may come;
-/// bring it into one turn with NormalizeDeg where that matters.
+/// when there is no second parameter or it is no number ("30,5", "abc").
+/// Any finite value may come; bring it into one turn with NormalizeDeg where
+/// that matters.
 double AngleParameter(const std::vector<std::u16string>& params);
 
 /// @}

@@ -11,6 +11,7 @@
 #include "platform/Encoding.h"
 #include "tests/support/encoded_bytes.h"
 #include "tool/form/Unit1.h"
+#include "util/tolerances.h"
 
 namespace {
 
@@ -395,20 +396,20 @@ std::string WhyEditLeavesNothing(std::string_view bytes, int32_t mode) {
   if (in.EntLineN == 0) return "";
   const TJwwEntLine& l = in.EntLine[0];
   const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-  if (std::fabs(dx) < 1e-10 && std::fabs(dy) < 1e-10) return "the edited line has no length";
+  if (std::fabs(dx) < kDrawTol && std::fabs(dy) < kDrawTol) return "the edited line has no length";
   const double length = std::sqrt(dx * dx + dy * dy);
   // A point's signed distance from the start along the line.
   const auto at = [&](int k) {
     return ((in.IPoints[k].x - l.x1) * dx + (in.IPoints[k].y - l.y1) * dy) / length;
   };
-  const auto none = [](double from, double to) { return std::fabs(to - from) < 1e-10; };
+  const auto none = [](double from, double to) { return std::fabs(to - from) < kDrawTol; };
   if (mode == 8) {
     const double q = at(2);
     const bool endMoves = at(1) >= length / 2;
     return none(endMoves ? 0 : q, endMoves ? q : length) ? "the moved end meets the other" : "";
   }
   const double a = std::fmin(at(2), at(3)), b = std::fmax(at(2), at(3));
-  const bool aBefore = a < 1e-10, bPast = b > length - 1e-10;
+  const bool aBefore = a < kDrawTol, bPast = b > length - kDrawTol;
   if (mode == 7) {
     return none(aBefore ? 0 : a, bPast ? length : b) ? "the kept piece has no length" : "";
   }

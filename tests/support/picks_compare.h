@@ -61,7 +61,7 @@ std::string WhyRefused(std::string_view bytes, int32_t mode);
 // Why a line edit of mode 6, 7 or 8 on the host's file bytes leaves no
 // line although it was asked to leave one, worked out apart from the tool
 // (positions along the line as projections by dot products): the edited
-// line has no length (both differences below 1e-10), or every piece the
-// mode would keep is shorter than 1e-10 (mode 6 with both points beyond
+// line has no length (both differences below kDrawTol), or every piece the
+// mode would keep is shorter than kDrawTol (mode 6 with both points beyond
 // the ends keeps none, as asked). Empty when the edit leaves a line.
 std::string WhyEditLeavesNothing(std::string_view bytes, int32_t mode);

@@ -71,7 +71,8 @@ int RunProgram(const std::u16string& program,
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::wstring desktop = HiddenDesktop() != nullptr ? HiddenDesktop() : L"";
+  const wchar_t* hidden = HiddenDesktop();
+  std::wstring desktop = hidden != nullptr ? hidden : L"";
   if (!desktop.empty()) startup.lpDesktop = desktop.data();
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(Wide(program), line.data(), nullptr, nullptr, FALSE,

@@ -181,7 +181,6 @@ class TForm1 : public platform::DialogHandlers {
   TRefusal WriteLineEdit(bool leavesLine, const std::function<void()>& pieces);
   // A piece of the edited line, preceded by the line's attribute bits; an
   // end the edit keeps is written exactly, a computed one as FloatStr.
-  // Counts the pieces drawn.
   void SendPiece(const TLinePoint& from, const TLinePoint& to);
   // The position of the edited line (the first picked line) in EntNo.
   int32_t EditedLinePosition() const;
@@ -197,5 +196,4 @@ class TForm1 : public platform::DialogHandlers {
   // whole: it is not overwritten at close.
   bool datUnread_ = false;
   bool exchangeUnread_ = false;
-  int32_t piecesDrawn_ = 0;  // pieces of the edited line drawn so far
 };

@@ -17,6 +17,8 @@ struct TForm1::ModeRow {
   TModePicks picks;
   TModePoints points;
   TRefusal (TForm1::*construct)();
+
+  TModeEntry Entry() const { return {number, picks, points}; }
 };
 
 std::span<const TForm1::ModeRow> TForm1::Modes() {
@@ -40,13 +42,12 @@ std::span<const TForm1::ModeRow> TForm1::Modes() {
 
 std::u16string TForm1::RefusalText() const {
   const ModeRow* mode = FindMode(pa);
-  if (mode == nullptr) return {};
-  return RefusalMessage(Refusal, TModeEntry{mode->number, mode->picks, mode->points});
+  return mode == nullptr ? std::u16string() : RefusalMessage(Refusal, mode->Entry());
 }
 
 std::vector<TModeEntry> TForm1::ModeList() {
   std::vector<TModeEntry> list;
-  for (const ModeRow& m : Modes()) list.push_back({m.number, m.picks, m.points});
+  for (const ModeRow& m : Modes()) list.push_back(m.Entry());
   return list;
 }
 

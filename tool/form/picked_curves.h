@@ -33,5 +33,6 @@ std::vector<TCurve> PickedCurves(const TJGdata& jg);
 // How far the tangent lines of a run reach to either side of their
 // contacts, in the file's units (TangentReach): the sheet's width plus
 // height, times the scale of the layer group the lines are drawn on (the
-// host's current one) unless the file gives paper lengths ("bz").
+// host's current one) unless the file gives paper lengths ("bz"). A current
+// layer group outside 0 ... 15 has scale 1.
 double TangentReachOf(const TJGdata& jg);

@@ -27,7 +27,7 @@ void TForm1::SendDialogPenState() {
 // no length once written) would delete the line: it refuses instead.
 TRefusal TForm1::WriteLineEdit(bool leavesLine,
                                const std::function<void()>& pieces) {
-  piecesDrawn_ = 0;
+  bool pieceDrawn = false;
   JG->SendMem(u"hd");
   JG->S_Zusun();
   JG->S_EntAllBut(EditedLinePosition(), [&] {
@@ -37,10 +37,13 @@ TRefusal TForm1::WriteLineEdit(bool leavesLine,
     JG->S_ColRGB(att.Col, 0, att.SCol);
     JG->S_Ltp(att.Ltp, 0);
     JG->S_Wid(att.Wid);
+    // A piece that is not drawn takes its bits with it: any line written
+    // from here on is a piece.
+    const int32_t before = JG->t_MemN;
     pieces();
+    pieceDrawn = JG->t_MemN != before;
   });
-  return leavesLine && piecesDrawn_ == 0 ? TRefusal::kNothingLeft
-                                         : TRefusal::kNone;
+  return leavesLine && !pieceDrawn ? TRefusal::kNothingLeft : TRefusal::kNone;
 }
 
 // A segment whose numbers overflowed is no drawing: S_Line itself leaves out
@@ -60,9 +63,7 @@ void TForm1::SendTangent(const TTangentSegment& t, bool segment) {
 // The bits apply to one entity only, so every piece gets them again; a
 // piece that is not drawn takes its bits with it.
 void TForm1::SendPiece(const TLinePoint& from, const TLinePoint& to) {
-  const int32_t before = JG->t_MemN;
   JG->S_LineAttr(JG->EntLine[0].att.Attr, from, to);
-  if (JG->t_MemN != before) ++piecesDrawn_;
 }
 
 int32_t TForm1::EditedLinePosition() const {

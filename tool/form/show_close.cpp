@@ -16,17 +16,16 @@ void TForm1::FormShow() {
   Refusal = TRefusal::kNone;
 
   JG = std::make_unique<TJGdata>();
-  exchangeUnread_ =
-      !JG->OpenTempFile(TempFileName()) && !platform::NoSuchFile(TempFileName());
+  // Without the host's file, or with one that cannot be read, a mode run has
+  // nothing to work on and could write no answer.
+  const bool exchangeRead = JG->OpenTempFile(TempFileName());
+  exchangeUnread_ = !exchangeRead && !platform::NoSuchFile(TempFileName());
   JG->S_Init();
 
   ReadParameters();
   if (const ModeRow* mode = FindMode(pa)) {
     Form.Minimised = true;
-    // Without the host's file there is nothing to work on, and no answer
-    // could be written.
-    const bool noExchange = exchangeUnread_ || platform::NoSuchFile(TempFileName());
-    Refusal = noExchange ? TRefusal::kExchangeFile : RunModeIfEntryHolds(*mode);
+    Refusal = exchangeRead ? RunModeIfEntryHolds(*mode) : TRefusal::kExchangeFile;
     OKflag = Refusal == TRefusal::kNone;
     RequestClose();
     return;

@@ -89,9 +89,7 @@ TRefusal TForm1::TangentsOfPickedPair(bool segments) {
   SendDialogPenState();
   for (TTangentSegment t : CommonTangentSegments(pair->first, pair->second)) {
     // From the first picked curve to the second, whatever their kinds.
-    if (pair->secondPickedFirst) {
-      t.segment = TSegment{t.segment.x2, t.segment.y2, t.segment.x1, t.segment.y1};
-    }
+    if (pair->secondPickedFirst) t.segment = Reversed(t.segment);
     SendTangent(t, segments);
   }
   return TRefusal::kNone;

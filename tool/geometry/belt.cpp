@@ -3,13 +3,15 @@
 // ends at the printed arcs' ends, and the order from the stated start.
 #include "tool/geometry/belt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/belt/hull.h"
 #include "tool/geometry/common_tangents/parts.h"
-#include "JwwGaibu/MyFunc.h"
+#include "tool/geometry/curve_dd.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ TBeltCurve Prepared(int picked, const TCurve& c) {
   b.written = WithReducedTilt(c);
   b.solved = Unmirrored(b.written);
   if (IsCircular(b.solved)) {
-    b.solved = b.written = TCurve{c.cx, c.cy, c.r, 1, 0};
+    b.solved = b.written = ExactCircle(c);
   }
   b.mirrored = b.written.he < 0;
   return b;
@@ -77,8 +79,6 @@ bool ArcBetween(const TBeltCurve& c, const TContact& in, const TContact& out,
 TBeltArc WholeArc(const TBeltCurve& c) {
   TBeltArc arc;
   arc.curve = c.written;
-  arc.startDeg = 0;
-  arc.endDeg = 360;
   arc.whole = true;
   return arc;
 }
@@ -112,9 +112,10 @@ std::vector<TBeltPiece> BeltAround(const std::vector<TCurve>& picked) {
   std::vector<TContact> leave(n), reach(n);
   for (std::size_t k = 0; k < n; ++k) {
     const THullStep& s = hull.steps[k];
-    const TContactAngles a = PolishedContactAngles(
-        solved[s.first], solved[s.second], s.pairTangents)[s.tangent];
-    const bool forward = s.from == s.first;
+    const bool forward = s.from < s.to;
+    const TContactAngles a =
+        PolishedContactAngles(solved[std::min(s.from, s.to)], solved[std::max(s.from, s.to)],
+                              s.pairTangents, static_cast<std::size_t>(s.tangent));
     leave[k].t = forward ? a.t1 : a.t2;
     reach[k].t = forward ? a.t2 : a.t1;
     leave[k].deg = WrittenDegrees(curves[s.from], leave[k].t);
@@ -133,8 +134,8 @@ std::vector<TBeltPiece> BeltAround(const std::vector<TCurve>& picked) {
   for (std::size_t k = 0; k < n; ++k) {
     const THullStep& s = hull.steps[k];
     TSegment& seg = segments[k];
-    PointAtParameter(curves[s.from].written, leave[k].deg, seg.x1, seg.y1);
-    PointAtParameter(curves[s.to].written, reach[k].deg, seg.x2, seg.y2);
+    dd::PointAtParameter(curves[s.from].written, leave[k].deg, seg.x1, seg.y1);
+    dd::PointAtParameter(curves[s.to].written, reach[k].deg, seg.x2, seg.y2);
   }
 
   // The first arc of the first curve given that has one.

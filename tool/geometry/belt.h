@@ -48,5 +48,6 @@ struct TBeltPiece {
 //
 // Nothing for fewer than two usable curves (IsUsableCurve), or for curves
 // that all coincide (the band is not defined); of coinciding curves the
-// first is taken.
+// first is taken. Nothing, too, where a tangent the band needs between two
+// neighbouring curves is not found.
 std::vector<TBeltPiece> BeltAround(const std::vector<TCurve>& curves);

@@ -85,7 +85,7 @@ std::vector<TTangentSegment> CommonTangentSegments(const TCurve& curve1,
     TSegment& s = tangents[i].segment;
     // Where the curves touch, the contacts are one point.
     if (plan.tangents[i].touching) s = TSegment{s.x1, s.y1, s.x1, s.y1};
-    if (plan.swapped) s = TSegment{s.x2, s.y2, s.x1, s.y1};
+    if (plan.swapped) s = Reversed(s);
   }
   return tangents;
 }

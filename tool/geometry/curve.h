@@ -17,6 +17,14 @@ struct TSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The segment drawn the other way: from (x2, y2) to (x1, y1).
+inline TSegment Reversed(const TSegment& s) { return {s.x2, s.y2, s.x1, s.y1}; }
+
+// The circle of the curve's centre and radius, flatness 1 and tilt 0: how
+// the constructions take a circular curve (IsCircular), exactly round, so
+// that a flatness and a tilt within the drawing tolerance play no part.
+inline TCurve ExactCircle(const TCurve& c) { return {c.cx, c.cy, c.r, 1, 0}; }
+
 // How far a tangent line reaches to either side of its point of contact, in
 // the file's units: the sheet's width plus its height (paper lengths), so
 // that from any contact on the sheet it crosses the whole sheet, times
@@ -44,9 +52,10 @@ TCurve Unmirrored(TCurve curve);
 // Where a point lies against a curve. In the frame where the curve is the
 // unit circle the point lies at distance h from the centre; it lies on the
 // curve when |h - 1| is at most kOnCurve plus the rounding of its numbers
-// (kTouchRounding times the largest coordinate over the smaller semi-axis),
-// a tolerance relative to the curve's size, so that the same picture at any
-// scale is judged alike. kNowhere for non-finite values.
+// (kTouchRounding times the largest coordinate, or r where that is more,
+// over the smaller semi-axis), a tolerance relative to the curve's size, so
+// that the same picture at any scale is judged alike. kNowhere for
+// non-finite values.
 enum class TPointPlace { kInside, kOn, kOutside, kNowhere };
 // REQUIRES: IsUsableCurve(curve).
 TPointPlace PlaceOf(const TCurve& curve, double px, double py);

@@ -74,4 +74,18 @@ void Contact(const TCurveDd& k, const TNormal& n, TDd& x, TDd& y) {
 
 bool Finite(const TDd& v) { return std::isfinite(v.hi) && std::isfinite(v.lo); }
 
+void PointAtParameter(const TCurve& c, double t_deg, double& x, double& y) {
+  const TCurveDd k = ToDd(c);
+  TDd cos_t, sin_t;
+  TiltCosSin(t_deg, cos_t, sin_t);
+  const TDd u = cos_t * k.a, v = sin_t * k.b;
+  const TDd px = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
+  const TDd py = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
+  x = dd::ToDouble(px);
+  y = dd::ToDouble(py);
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, t_deg, x, y);
+  }
+}
+
 }  // namespace dd

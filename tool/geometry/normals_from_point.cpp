@@ -8,10 +8,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "JwwGaibu/MyFunc.h"
+#include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve_dd.h"
 #include "tool/geometry/double_double.h"
 #include "tool/geometry/normal_feet.h"
-#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 
@@ -26,6 +27,13 @@ using dd::TNormal;
 constexpr int kFootNewtonSteps = 4;
 
 TDd Abs(const TDd& v) { return v.hi < 0 ? -v : v; }
+
+// The angle of (x, y) counter-clockwise from the x axis, 0 ... 2pi: the
+// order of feet as far from the point.
+double TurnFromXAxis(double x, double y) {
+  const double angle = PortableAtan2(y, x);
+  return angle < 0 ? angle + kTwoPi : angle;
+}
 
 // A foot in the drawing's frame: where it lies, the curve's outward normal
 // there, how far it lies from the point and its direction from the centre
@@ -81,17 +89,17 @@ class TFootFrame {
   // it lowers the mismatch and the foot stays in its own interval.
   TFoot Polished(const TFootAngle& f) const {
     TNormal u = UnitAt(f.t);
-    double mismatch = std::fabs(dd::ToDouble(Mismatch(u, f.merged)));
-    for (int i = 0; i < kFootNewtonSteps && mismatch != 0; ++i) {
+    double g = dd::ToDouble(Mismatch(u, f.merged));
+    for (int i = 0; i < kFootNewtonSteps && g != 0; ++i) {
       const double slope = Slope(u, f.merged);
       if (slope == 0) break;
-      const double step = -dd::ToDouble(Mismatch(u, f.merged)) / slope;
+      const double step = -g / slope;
       const TNormal next = dd::Normalized(u.x - u.y * step, u.y + u.x * step);
-      const double after = std::fabs(dd::ToDouble(Mismatch(next, f.merged)));
+      const double after = dd::ToDouble(Mismatch(next, f.merged));
       const double t = PortableAtan2(next.y.hi, next.x.hi);
-      if (!(after < mismatch) || TurnDistance(t, f.centre) > f.halfWidth) break;
+      if (!(std::fabs(after) < std::fabs(g)) || TurnDistance(t, f.centre) > f.halfWidth) break;
       u = next;
-      mismatch = after;
+      g = after;
     }
     return Back(u);
   }
@@ -141,9 +149,7 @@ class TFootFrame {
     foot.x = TDd{k_.cx, 0} + ox;
     foot.y = TDd{k_.cy, 0} + oy;
     foot.n = dd::Normalized(nu * k_.cos - nv * k_.sin, nu * k_.sin + nv * k_.cos);
-    double angle = PortableAtan2(oy.hi, ox.hi);
-    if (angle < 0) angle += kTwoPi;
-    foot.angle = angle;
+    foot.angle = TurnFromXAxis(ox.hi, oy.hi);
     return foot;
   }
 
@@ -168,8 +174,7 @@ std::vector<TFoot> CircleFeet(const TCurve& c, double px, double py, double zero
     foot.n = TNormal{n.x * side, n.y * side};
     foot.x = TDd{c.cx, 0} + foot.n.x * c.r;
     foot.y = TDd{c.cy, 0} + foot.n.y * c.r;
-    foot.angle = PortableAtan2(foot.n.y.hi, foot.n.x.hi);
-    if (foot.angle < 0) foot.angle += kTwoPi;
+    foot.angle = TurnFromXAxis(foot.n.x.hi, foot.n.y.hi);
     feet.push_back(foot);
   }
   return feet;
@@ -205,11 +210,9 @@ std::vector<TTangentSegment> NormalsFromPoint(const TCurve& curve, double px,
   const TCurve u = WithReducedTilt(Unmirrored(curve));
   const TPointPlace place = PlaceOf(u, px, py);
   if (place == TPointPlace::kNowhere) return {};
-  // The rounding of the numbers: the largest of them, as PlaceOf takes it.
-  const double largest =
-      std::fmax(std::fmax(std::fmax(std::fabs(px), std::fabs(py)),
-                          std::fmax(std::fabs(u.cx), std::fabs(u.cy))),
-                std::fmax(u.r, u.r * u.he));
+  // The rounding of the numbers: the largest of them, the point's and the
+  // curve's (its larger semi-axis), as for a tangent from the point.
+  const double largest = PairMagnitude(u, TCurve{px, py, 0, 1, 0});
   const double zero = kTouchRounding * largest;
   std::vector<TFoot> feet = IsCircular(u) ? CircleFeet(u, px, py, zero)
                                           : EllipseFeet(u, px, py, largest);

@@ -52,7 +52,7 @@ std::array<TTangentLine, 2> TangentLinesAtAngleToLine(const TCurve& curve,
                                                       const TSegment& line,
                                                       double deg) {
   const TCurve u = WithReducedTilt(Unmirrored(curve));
-  const TCurve c = IsCircular(u) ? TCurve{u.cx, u.cy, u.r} : u;
+  const TCurve c = IsCircular(u) ? ExactCircle(u) : u;
   const dd::TCurveDd k = dd::ToDd(c);
   const TNormal d = TurnedDirection(line, deg);
   const TNormal right{d.y, -d.x}, left{-d.y, d.x};

@@ -76,7 +76,7 @@ std::optional<std::array<TTangentSegment, 2>> TangentsFromPoint(
   if (!LiesOutside(u, px, py)) return std::nullopt;
   // A circle is exactly round: its flatness and tilt play no part.
   const bool circle = IsCircular(u);
-  const TCurve c = circle ? TCurve{u.cx, u.cy, u.r} : u;
+  const TCurve c = circle ? ExactCircle(u) : u;
   std::array<double, 2> normals{};
   if (!ContactNormals(c, px, py, normals)) return std::nullopt;
   const std::vector<TTangentSegment> polished = PolishTangentsFromPoint(

@@ -53,15 +53,13 @@ std::vector<TPoint> PointHull(std::vector<TPoint> p) {
   return hull;
 }
 
-double SemiAxis(const TCurve& c) { return c.r * std::fmax(1.0, c.he); }
-
 // The size the screening rounds with: the largest centre coordinate plus
 // the largest semi-axis.
 double Magnitude(const std::vector<TCurve>& curves) {
   double centre = 0, axis = 0;
   for (const TCurve& c : curves) {
     centre = std::fmax(centre, std::fmax(std::fabs(c.cx), std::fabs(c.cy)));
-    axis = std::fmax(axis, SemiAxis(c));
+    axis = std::fmax(axis, SemiMajorAxis(c));
   }
   return centre + axis;
 }
@@ -76,7 +74,7 @@ bool WellInside(const TCurve& c, const std::vector<TPoint>& polygon,
     const TPoint& a = polygon[i];
     const TPoint& b = polygon[(i + 1) % polygon.size()];
     const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-    if (!(Cross(a, b, centre) > (SemiAxis(c) + margin) * length)) return false;
+    if (!(Cross(a, b, centre) > (SemiMajorAxis(c) + margin) * length)) return false;
   }
   return true;
 }
@@ -109,9 +107,9 @@ std::vector<int> Screened(const std::vector<TCurve>& curves) {
 // the normal along a curve's axis, by the semi-axes). Spares the exact test
 // for all but near-copies.
 bool MayCoincide(const TCurve& a, const TCurve& b) {
-  const double near = 16 * kTouchRounding * PairMagnitude(a, b);
+  const double near = kMayCoincideRoundings * kTouchRounding * PairMagnitude(a, b);
   return std::fabs(a.cx - b.cx) <= near && std::fabs(a.cy - b.cy) <= near &&
-         std::fabs(SemiAxis(a) - SemiAxis(b)) <= near;
+         std::fabs(SemiMajorAxis(a) - SemiMajorAxis(b)) <= near;
 }
 
 // The curves without those that coincide with an earlier one.
@@ -129,27 +127,38 @@ std::vector<int> WithoutRepeats(const std::vector<TCurve>& curves,
   return kept;
 }
 
-// An outer common tangent of curves i < j: its normal angle (0 ... 2pi) and
-// its index among CommonTangentNormals(curve i, curve j).
+// An outer common tangent of curves i < j: its normal angle (0 ... 2pi),
+// the pair's tangents (CommonTangentNormals(curve i, curve j), solved once
+// for the pair) and its index among them.
 struct TCandidate {
   double phi = 0;
   int i = 0, j = 0, tangent = 0;
+  std::size_t pair = 0;
 };
 
-std::vector<TCandidate> OuterTangents(const std::vector<TCurve>& curves) {
-  std::vector<TCandidate> out;
+struct TOuterTangents {
+  std::vector<TCandidate> candidates;  // by normal angle
+  std::vector<std::vector<TCommonTangent>> pairs;
+};
+
+TOuterTangents OuterTangents(const std::vector<TCurve>& curves) {
+  TOuterTangents out;
   const int n = static_cast<int>(curves.size());
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
-      const std::vector<TCommonTangent> tangents = CommonTangentNormals(curves[i], curves[j]);
+      const std::size_t pair = out.pairs.size();
+      const std::vector<TCommonTangent>& tangents =
+          out.pairs.emplace_back(CommonTangentNormals(curves[i], curves[j]));
       for (int k = 0; k < static_cast<int>(tangents.size()); ++k) {
-        if (!tangents[k].inner) out.push_back({tangents[k].phi, i, j, k});
+        if (!tangents[k].inner) out.candidates.push_back({tangents[k].phi, i, j, k, pair});
       }
     }
   }
-  std::sort(out.begin(), out.end(), [](const TCandidate& a, const TCandidate& b) {
-    return std::tie(a.phi, a.i, a.j, a.tangent) < std::tie(b.phi, b.i, b.j, b.tangent);
-  });
+  std::sort(out.candidates.begin(), out.candidates.end(),
+            [](const TCandidate& a, const TCandidate& b) {
+              return std::tie(a.phi, a.i, a.j, a.tangent) <
+                     std::tie(b.phi, b.i, b.j, b.tangent);
+            });
   return out;
 }
 
@@ -198,18 +207,16 @@ struct TPiece {
 std::vector<TPiece> LedPieces(const std::vector<TCurve>& curves,
                               const std::vector<TCandidate>& candidates) {
   const std::size_t n = candidates.size();
-  for (const bool clearOnly : {true, false}) {
-    std::vector<TPiece> pieces;
-    for (std::size_t k = 0; k < n; ++k) {
-      const double a = candidates[k].phi;
-      const double b = k + 1 < n ? candidates[k + 1].phi : candidates[0].phi + kTwoPi;
-      if (!(b > a)) continue;
-      const TLeader leader = LeaderAt(curves, a + (b - a) / 2);
-      if (leader.clear || !clearOnly) pieces.push_back({k, leader.curve});
-    }
-    if (!pieces.empty()) return pieces;
+  std::vector<TPiece> all, clear;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double a = candidates[k].phi;
+    const double b = k + 1 < n ? candidates[k + 1].phi : candidates[0].phi + kTwoPi;
+    if (!(b > a)) continue;
+    const TLeader leader = LeaderAt(curves, a + (b - a) / 2);
+    all.push_back({k, leader.curve});
+    if (leader.clear) clear.push_back(all.back());
   }
-  return {};
+  return clear.empty() ? all : clear;
 }
 
 // The tangent of curves a and b where the band passes from the piece led
@@ -247,7 +254,8 @@ THull ConvexHullOf(const std::vector<TCurve>& all) {
   std::vector<TCurve> curves;
   for (const int i : kept) curves.push_back(all[i]);
   THull hull;
-  const std::vector<TCandidate> candidates = OuterTangents(curves);
+  const TOuterTangents outer = OuterTangents(curves);
+  const std::vector<TCandidate>& candidates = outer.candidates;
   if (candidates.empty()) {
     hull.whole = kept[LeaderAt(curves, 0).curve];
     return hull;
@@ -263,9 +271,7 @@ THull ConvexHullOf(const std::vector<TCurve>& all) {
     THullStep step;
     step.from = kept[from.leader];
     step.to = kept[to.leader];
-    step.first = kept[c.i];
-    step.second = kept[c.j];
-    step.pairTangents = CommonTangentNormals(curves[c.i], curves[c.j]);
+    step.pairTangents = outer.pairs[c.pair];
     step.tangent = c.tangent;
     hull.steps.push_back(std::move(step));
   }

@@ -1,6 +1,6 @@
 // The convex hull of circles and ellipses as the curves a tight band runs
-// along and the outer common tangents it crosses between them. Shared by the
-// belt (tool/geometry/belt.cpp) and its tests; not for the form.
+// along and the outer common tangents it crosses between them: the part of
+// the belt (tool/geometry/belt.cpp) that finds them; not for the form.
 #pragma once
 
 #include <vector>
@@ -10,11 +10,10 @@
 
 // Where the band leaves curve `from` for curve `to` (indexes into the curves
 // given): along their outer common tangent pairTangents[tangent], one of
-// CommonTangentNormals(curves[first], curves[second]) with first < second,
-// i.e. `from` and `to` in index order.
+// CommonTangentNormals(curves[min(from, to)], curves[max(from, to)]), the
+// pair in index order.
 struct THullStep {
   int from = 0, to = 0;
-  int first = 0, second = 0;
   std::vector<TCommonTangent> pairTangents;
   int tangent = 0;
 };

@@ -30,13 +30,12 @@ void AddTangentPair(double m, double d, double s, double magnitude,
 
 }  // namespace
 
+double SemiMajorAxis(const TCurve& c) { return c.r * std::fmax(1.0, std::fabs(c.he)); }
+
 double PairMagnitude(const TCurve& a, const TCurve& b) {
-  const auto semi_axis = [](const TCurve& c) {
-    return c.r * std::fmax(1.0, std::fabs(c.he));
-  };
   return std::fmax(std::fmax(std::fmax(std::fabs(a.cx), std::fabs(a.cy)),
                              std::fmax(std::fabs(b.cx), std::fabs(b.cy))),
-                   semi_axis(a) + semi_axis(b));
+                   SemiMajorAxis(a) + SemiMajorAxis(b));
 }
 
 TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2) {
@@ -45,8 +44,8 @@ TTangentPlan CircleTangentPlan(TCurve c1, TCurve c2) {
   plan.swapped = !(c1.r > c2.r);
   if (plan.swapped) std::swap(c1, c2);
   // The polish sees exact circles: flatness and tilt play no part here.
-  plan.c1 = TCurve{c1.cx, c1.cy, c1.r};
-  plan.c2 = TCurve{c2.cx, c2.cy, c2.r};
+  plan.c1 = ExactCircle(c1);
+  plan.c2 = ExactCircle(c2);
   plan.start = TLineStart::kNormalPlusQuarter;
   const double m = VectorAngle(c2.cx - c1.cx, c2.cy - c1.cy);
   const double d = PointDistance(c1.cx, c1.cy, c2.cx, c2.cy);

@@ -1,15 +1,20 @@
-// The pieces of CommonTangentLines, shared by its source files, their tests
-// and the benchmark: the closed form for circle pairs, the sampling search
-// with its signed mismatch, the complete set of common tangents and their
-// polish. Not for the form.
+// The pieces of the common tangents: the closed form for circle pairs, the
+// sampling search with its signed mismatch, the complete set of common
+// tangents and their polish in double-double, which the tangents from a
+// point, at an angle to a line and the belt use too; shared with their
+// tests and the benchmark. Not for the form.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "tool/geometry/curve.h"
 #include "tool/geometry/tangent_line.h"
 #include "tool/geometry/tangents_from_point.h"
+
+// The larger semi-axis of the curve: r times the larger of 1 and |he|.
+double SemiMajorAxis(const TCurve& c);
 
 // The size of a pair of curves that their rounding scales with: the largest
 // coordinate of a centre, or the sum of the larger semi-axes when that is
@@ -105,7 +110,9 @@ std::vector<TCommonTangent> CommonTangentNormals(const TCurve& c1,
 // kept only when they lower the mismatch and turn the normal by at most
 // kPolishTurn and a quarter of the turn to the nearest other tangent, so no
 // tangent leaves its place among the others; a touching tangent keeps its
-// normal. The line's first end is the one `start` names. A tangent whose
+// normal. The line's first end is the one `start` names, kReduced or
+// kNormalPlusQuarter (kAwayFromPoint is for tangents from a point,
+// PolishTangentsFromPoint). A tangent whose
 // double-double values overflow (magnitudes above about 1e290) is built in
 // doubles from its own normal.
 std::vector<TTangentSegment> PolishCommonTangents(
@@ -130,22 +137,18 @@ struct TContactAngles {
   double t1 = 0, t2 = 0;
 };
 
-// The contacts of the common tangents as parameter angles, each tangent
-// polished as PolishCommonTangents polishes it. The angles come from the
+// The contacts of common tangent tangents[which] as parameter angles, the
+// tangent polished as PolishCommonTangents polishes it (the others only
+// bound how far its polish may turn it). The angles come from the
 // polished normal in double-double, so that a point computed at them lies
 // where the contact does to the last digits, on flat ellipses too, where
 // the angle of a rounded contact point would be off by far more. Where
 // double-double overflows, the angles of the tangent's own normal.
-// REQUIRES: positive flatness (Unmirrored), as CommonTangentNormals.
-std::vector<TContactAngles> PolishedContactAngles(
-    const TCurve& c1, const TCurve& c2,
-    const std::vector<TCommonTangent>& tangents);
-
-// The point of curve c at the parameter angle t_deg (degrees): the centre
-// plus (r cos t, r he sin t) turned by the tilt, computed in double-double
-// from the given numbers (a negative flatness as given) and rounded once;
-// in doubles where double-double overflows.
-void PointAtParameter(const TCurve& c, double t_deg, double& x, double& y);
+// REQUIRES: positive flatness (Unmirrored), as CommonTangentNormals;
+// tangents are CommonTangentNormals(c1, c2) and which < tangents.size().
+TContactAngles PolishedContactAngles(const TCurve& c1, const TCurve& c2,
+                                     const std::vector<TCommonTangent>& tangents,
+                                     std::size_t which);
 
 // True when the two curves are one (their support functions agree within
 // the rounding of the pair, kTouchRounding of PairMagnitude, all round):

@@ -14,7 +14,6 @@
 #include "JwwGaibu/MyFunc.h"
 #include "tool/geometry/common_tangents/parts.h"
 #include "tool/geometry/curve_dd.h"
-#include "JwwGaibu/MyFunc.h"
 #include "util/portable_trig.h"
 #include "util/tolerances.h"
 
@@ -270,34 +269,13 @@ std::vector<TTangentSegment> PolishTangentsFromPoint(
                       });
 }
 
-std::vector<TContactAngles> PolishedContactAngles(
-    const TCurve& c1, const TCurve& c2,
-    const std::vector<TCommonTangent>& tangents) {
-  const TPair pair(c1, c2);
-  std::vector<TContactAngles> out;
-  for (std::size_t i = 0; i < tangents.size(); ++i) {
-    const TCommonTangent& t = tangents[i];
-    TContactAngles a = pair.Angles(t, MaxTurn(tangents, i, kPolishTurn));
-    if (!std::isfinite(a.t1) || !std::isfinite(a.t2)) {
-      // Double-double overflowed: the angles of the tangent's own normal.
-      a = TContactAngles{ParameterAngleInDoubles(c1, t.phi),
-                         ParameterAngleInDoubles(c2, t.inner ? t.phi + kPi : t.phi)};
-    }
-    out.push_back(a);
-  }
-  return out;
-}
-
-void PointAtParameter(const TCurve& c, double t_deg, double& x, double& y) {
-  const TCurveDd k = ToDd(c);
-  TDd cos_t, sin_t;
-  TiltCosSin(t_deg, cos_t, sin_t);
-  const TDd u = cos_t * k.a, v = sin_t * k.b;
-  const TDd px = TDd{k.cx, 0} + (u * k.cos - v * k.sin);
-  const TDd py = TDd{k.cy, 0} + (u * k.sin + v * k.cos);
-  x = dd::ToDouble(px);
-  y = dd::ToDouble(py);
-  if (!std::isfinite(x) || !std::isfinite(y)) {
-    EllipsePointDeg(c.cx, c.cy, c.r, c.he, c.ka, t_deg, x, y);
-  }
+TContactAngles PolishedContactAngles(const TCurve& c1, const TCurve& c2,
+                                     const std::vector<TCommonTangent>& tangents,
+                                     std::size_t which) {
+  const TCommonTangent& t = tangents[which];
+  const TContactAngles a = TPair(c1, c2).Angles(t, MaxTurn(tangents, which, kPolishTurn));
+  if (std::isfinite(a.t1) && std::isfinite(a.t2)) return a;
+  // Double-double overflowed: the angles of the tangent's own normal.
+  return TContactAngles{ParameterAngleInDoubles(c1, t.phi),
+                        ParameterAngleInDoubles(c2, t.inner ? t.phi + kPi : t.phi)};
 }
